@@ -1,0 +1,37 @@
+#include "app/frame_trace.h"
+
+#include "engine/performance.h"
+
+namespace app {
+
+platform::sim::TraceLine FrameLine(std::int64_t t, engine::FrameKind kind, int number) {
+    using platform::sim::JsonSingle;
+    const engine::StageWindow& form = engine::Form1();
+    std::string balls = "[";
+    for (int slot = 1; slot <= form.NumBalls; ++slot) {
+        const engine::Ball& ball = *engine::Balls[static_cast<std::size_t>(slot)];
+        if (slot > 1) balls += ",";
+        balls += "[" + JsonSingle(ball.X) + "," + JsonSingle(ball.Y) + "," + JsonSingle(ball.XDelta) +
+                 "," + JsonSingle(ball.YDelta) + "]";
+    }
+    balls += "]";
+    platform::sim::TraceLine line(t);
+    line.Add(kind == engine::FrameKind::Frame ? "frame" : "drop", number)
+        .Add("NumBalls", form.NumBalls)
+        .Add("LeftHand", form.LeftHand)
+        .Add("RightHand", form.RightHand)
+        .Add("MyCounter", form.MyCounter)
+        .Add("GameType", engine::GameType)
+        .Add("Dropped", form.Dropped)
+        .Add("Fatigue", form.Fatigue)
+        .Add("HoldingLimit", form.HoldingLimit)
+        .Add("LimitArmed", form.LimitArmed)
+        .AddSingle("InitXDelta", form.InitXDelta)
+        .AddSingle("InitYDelta", form.InitYDelta)
+        .AddSingle("Limbo", form.Limbo)
+        .Add("SleepSpeed", form.SleepSpeed)
+        .AddRaw("balls", balls);
+    return line;
+}
+
+}  // namespace app

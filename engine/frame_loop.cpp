@@ -1,0 +1,126 @@
+#include "engine/frame_loop.h"
+
+#include "engine/catching.h"
+#include "engine/drop.h"
+#include "engine/performance.h"
+#include "engine/stage.h"
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "platform/yield.h"
+
+namespace engine {
+namespace {
+
+FrameObserver observer;
+int framesShown = 0;
+
+void SetLoadValues(StageWindow& form) {
+    form.EmptyTosses = true;
+    form.ArmsEnabled = true;
+    form.VerticalThrows = true;
+    form.OptionSpeed = 2;
+    form.OptionHeight = 5;
+    form.Dropped = false;
+    form.Fatigue = false;
+    form.Sw = -0.1f;
+    form.HoldingLimit = false;
+    form.LeftArmX = 168;
+    form.LeftArmY = 208;
+    form.RightArmX = 260;
+    form.RightArmY = 208;
+    form.LeftHandPosition = 1;
+    form.LeftHandDir = 1;
+    form.RightHandPosition = 1;
+    form.RightHandDir = 1;
+    form.Switch = -0.1f;
+    form.LimitArmed = false;
+    form.GraceTicks = 3;
+    form.DropCount = 0;
+    form.LeftHand = 0;
+    form.RightHand = 0;
+    form.Limbo = 1.0001f;
+    form.InitXDelta = kStartXDelta;
+    form.InitYDelta = kStartYDelta;
+    form.NumBalls = 1;
+}
+
+// The first ball falls from the top into the left hand (SpawnRight starts false).
+void PutFirstBall(const StageWindow& form) {
+    Ball& ball = NewBall(1);
+    ball.X = form.SpawnRight ? 265.0f : 175.0f;
+    ball.Y = 1;
+    ball.YDelta = 0;
+    ball.XDelta = 0;
+}
+
+// Fatigue: the cross throw keeps its length (the product of the two speeds stays
+// the same) while the throws get lower and flatter.
+void Tire(StageWindow& form) {
+    form.InitXDelta = form.Limbo * form.InitXDelta;
+    form.InitYDelta = form.InitYDelta / form.Limbo;
+}
+
+// Moves, draws and catches each ball in slot order. The count is taken once: the
+// roster cannot change under the pass, since nothing yields inside it.
+void BallLoop(StageWindow& form) {
+    const std::int16_t count = form.NumBalls;
+    for (form.MyCounter = 1; form.MyCounter <= count; ++form.MyCounter) {
+        Balls[static_cast<std::size_t>(form.MyCounter)]->Draw();
+        if (CatchTest(form.MyCounter)) return;  // a drop ended the performance
+    }
+}
+
+}  // namespace
+
+void SetFrameObserver(FrameObserver newObserver) {
+    observer = std::move(newObserver);
+    framesShown = 0;
+}
+
+void NotifyFrameShown(FrameKind kind, int number) {
+    if (observer) observer(kind, number);
+}
+
+void WaitForDeadline(std::int32_t deadline) {
+    // The reading and the deadline are compared wrap-safe, so pacing goes on when
+    // the millisecond count passes the top of the signed 32-bit range.
+    while (platform::IsBefore(platform::TimeGetTime(), deadline)) {
+        platform::DoEventsUntil(deadline);
+    }
+}
+
+void Form1_Load() {
+    StageWindow& form = Form1();
+    ThemeIndex = 1;
+    GameType = 0;
+    SetLoadValues(form);
+    PutFirstBall(form);
+    form.MyCon = true;
+    form.Timer1.SetEnabled(true);
+    form.SleepSpeed = kStartSleepSpeed;
+    while (form.MyCon) RunFrame();
+}
+
+void RunFrame() {
+    StageWindow& form = Form1();
+    form.FrameStart = platform::TimeGetTime();
+    form.FrameDeadline = platform::DeadlineAfter(form.FrameStart, form.SleepSpeed);
+    ResetStageBuffer();
+    if (form.Fatigue) Tire(form);
+    BallLoop(form);
+    if (form.Fatigue && form.InitYDelta > kExhaustionLine) {
+        PerformanceWon = true;
+        Drop();
+        form.InitYDelta = kStartYDelta;
+        form.InitXDelta = kStartXDelta;
+    }
+    platform::RefreshWindow("Form1");
+    NotifyFrameShown(FrameKind::Frame, ++framesShown);
+    platform::ShowWindow("Form1");
+    platform::DoEvents();
+    platform::SetCaption("Form1", "Label2",
+                         GameType == 0 ? "Freestyle Performance" : "5 Ball Performance");
+    WaitForDeadline(form.FrameDeadline);
+}
+
+}  // namespace engine

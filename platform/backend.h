@@ -1,0 +1,48 @@
+// The one backend of a run: desktop (real time, real devices) or sim (virtual time,
+// scripted input, recorded output). Chosen once at startup; the service headers
+// beside this one forward to it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/message_box.h"
+#include "platform/sound_device.h"
+
+namespace platform {
+
+class Timer;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual std::int32_t Now() = 0;
+    virtual void Yield(bool mayWait, std::int32_t deadline) = 0;
+
+    virtual void ShowWindow(std::string_view name, bool modal) = 0;
+    virtual void UnloadWindow(std::string_view name) = 0;
+    virtual void RefreshWindow(std::string_view name) = 0;
+    virtual void FocusWindow(std::string_view name) = 0;
+    virtual void SetCaption(std::string_view window, std::string_view control,
+                            std::string_view text) = 0;
+    virtual MsgBoxResult MsgBox(std::string_view text, std::string_view title,
+                                MsgBoxButtons buttons, MsgBoxIcon icon) = 0;
+
+    virtual int SystemBpp() = 0;
+    virtual std::string AppPath() = 0;
+    virtual std::string CommandLine() = 0;
+    [[noreturn]] virtual void EndProgram() = 0;
+    virtual std::unique_ptr<SoundDevice> OpenSoundDevice() = 0;
+
+    // Told whenever a timer is switched on or off.
+    virtual void TimerSwitched(const Timer& /*timer*/) {}
+};
+
+// Installs the backend for the rest of the run (null uninstalls it).
+void Install(Backend* backend);
+Backend& CurrentBackend();
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+// Image lists: sprites with a mask colour.
+#include "platform/image_list.h"
+
+#include <cmath>
+#include <limits>
+
+namespace platform {
+
+ImageList::ImageList(int width, int height, std::uint32_t maskColour)
+    : width_(width), height_(height), mask_(maskColour) {}
+
+void ImageList::Add(const Picture& picture) {
+    Image image;
+    image.colour.resize(static_cast<std::size_t>(width_ * height_));
+    image.opaque.resize(image.colour.size());
+    // Centre the picture on the list's image: a 20 x 20 ball on a 16 x 16 list
+    // keeps its middle 16 x 16.
+    int offsetX = (picture.width - width_) / 2, offsetY = (picture.height - height_) / 2;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            int px = x + offsetX, py = y + offsetY;
+            bool inside = px >= 0 && py >= 0 && px < picture.width && py < picture.height;
+            std::uint32_t rgb = inside ? picture.At(px, py) : mask_;
+            std::size_t i = static_cast<std::size_t>(y * width_ + x);
+            image.opaque[i] = rgb != mask_;
+            image.colour[i] = ToHighColor(rgb);
+        }
+    }
+    images_.push_back(std::move(image));
+}
+
+bool ImageList::Draw(int index, Surface& dst, float xTwips, float yTwips) const {
+    if (index < 1 || index > Count()) return false;
+    // A twip position that is not a whole pixel goes to the nearest pixel.
+    float px = std::nearbyint(xTwips / static_cast<float>(kTwipsPerPixel));
+    float py = std::nearbyint(yTwips / static_cast<float>(kTwipsPerPixel));
+    constexpr float kLimit = static_cast<float>(std::numeric_limits<int>::max() / 2);
+    if (!(std::fabs(px) < kLimit && std::fabs(py) < kLimit)) return false;
+    int left = static_cast<int>(px), top = static_cast<int>(py);
+
+    const Image& image = images_[static_cast<std::size_t>(index - 1)];
+    Rect drawn = Rect{left, top, width_, height_}.Intersected({0, 0, dst.Width(), dst.Height()});
+    if (drawn.Empty()) return true;
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+        std::uint16_t* row = dst.Row(y);
+        std::size_t src = static_cast<std::size_t>((y - top) * width_ + (drawn.x - left));
+        for (int x = drawn.x; x < drawn.x + drawn.w; ++x, ++src) {
+            if (image.opaque[src]) row[x] = image.colour[src];
+        }
+    }
+    dst.Touch(drawn);
+    return true;
+}
+
+}  // namespace platform

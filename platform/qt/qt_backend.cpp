@@ -1,0 +1,177 @@
+#include "platform/qt/qt_backend.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <cstdio>
+
+#include "platform/clock.h"
+#include "platform/yield.h"
+
+namespace platform::qt {
+namespace {
+
+std::map<std::string, WindowDefinition, std::less<>>& Definitions() {
+    static std::map<std::string, WindowDefinition, std::less<>> definitions;
+    return definitions;
+}
+
+QString ToQString(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+void CentreOnScreen(QWidget* window) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect area = screen->availableGeometry();
+    QSize size = window->frameSize().isValid() ? window->frameSize() : window->size();
+    window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+// How long a modal wait may block when nothing at all is due.
+constexpr std::int32_t kIdleWaitMs = 1000;
+
+}  // namespace
+
+void DefineWindow(const std::string& name, WindowDefinition definition) {
+    Definitions()[name] = std::move(definition);
+}
+
+QWidget* QtBackend::FindWindow(std::string_view name) const {
+    auto it = loaded_.find(name);
+    return it == loaded_.end() ? nullptr : it->second.data();
+}
+
+QWidget* QtBackend::TopModal() const {
+    for (auto it = modal_.rbegin(); it != modal_.rend(); ++it) {
+        if (*it && (*it)->isVisible()) return it->data();
+    }
+    return nullptr;
+}
+
+QWidget* QtBackend::ActiveWindow() const {
+    if (QWidget* modal = TopModal()) return modal;
+    for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it) {
+        if (*it && (*it)->isVisible()) return it->data();
+    }
+    return nullptr;
+}
+
+void QtBackend::ShowWindow(std::string_view name, bool modal) {
+    QPointer<QWidget> window = FindWindow(name);
+    if (!window) {
+        auto definition = Definitions().find(name);
+        if (definition == Definitions().end()) {
+            std::fprintf(stderr, "jonglara: no window named %.*s\n", static_cast<int>(name.size()),
+                         name.data());
+            return;
+        }
+        window = definition->second.create();
+        window->setObjectName(ToQString(name));
+        loaded_[std::string(name)] = window;
+        if (definition->second.load) definition->second.load();
+        if (!window || !FindWindow(name)) return;  // the load handler closed it
+    }
+    if (modal) {
+        RunModal(window, true);
+        return;
+    }
+    if (window->isVisible()) return;
+    window->show();
+    CentreOnScreen(window);
+    shownOrder_.push_back(window);
+    OnShow(name, false);
+}
+
+void QtBackend::RunModal(QWidget* window, bool announce) {
+    QPointer<QWidget> guard = window;
+    window->setWindowModality(Qt::ApplicationModal);
+    modal_.push_back(guard);
+    window->show();
+    CentreOnScreen(window);
+    if (announce) OnShow(window->objectName().toStdString(), true);
+    // The same nested wait in both backends: yields until the window is gone, so
+    // timers go on ticking while the caller stands still.
+    while (guard && guard->isVisible()) {
+        DoEventsUntil(DeadlineAfter(TimeGetTime(), kIdleWaitMs));
+    }
+    std::erase_if(modal_, [&](const QPointer<QWidget>& w) { return !w || w == guard; });
+}
+
+void QtBackend::UnloadWindow(std::string_view name) {
+    auto it = loaded_.find(name);
+    if (it == loaded_.end()) return;
+    QPointer<QWidget> window = it->second;
+    loaded_.erase(it);
+    if (!window) return;
+    bool wasVisible = window->isVisible();
+    window->hide();
+    Forget(window);
+    window->deleteLater();
+    if (wasVisible) OnClose(name);
+}
+
+void QtBackend::Forget(QWidget* window) {
+    std::erase_if(shownOrder_, [&](const QPointer<QWidget>& w) { return !w || w == window; });
+}
+
+void QtBackend::RefreshWindow(std::string_view name) {
+    if (QWidget* window = FindWindow(name)) Repaint(window);
+}
+
+void QtBackend::Repaint(QWidget* window) {
+    if (auto* persistent = dynamic_cast<PersistentWindow*>(window)) {
+        persistent->PaintChanges();
+    } else {
+        window->repaint();
+    }
+}
+
+void QtBackend::FocusWindow(std::string_view name) {
+    if (QWidget* window = FindWindow(name)) {
+        window->activateWindow();
+        window->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void QtBackend::SetCaption(std::string_view window, std::string_view control,
+                           std::string_view text) {
+    QWidget* owner = FindWindow(window);
+    if (!owner) return;
+    QString caption = ToQString(text);
+    QWidget* child = owner->findChild<QWidget*>(ToQString(control));
+    if (auto* label = qobject_cast<QLabel*>(child)) {
+        if (label->text() == caption) return;
+        label->setText(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+        if (button->text() == caption) return;
+        button->setText(caption);
+    } else {
+        return;
+    }
+    OnCaption(control, text);
+}
+
+MsgBoxResult QtBackend::MsgBox(std::string_view text, std::string_view title,
+                               MsgBoxButtons buttons, MsgBoxIcon icon) {
+    QMessageBox::Icon qtIcon = icon == MsgBoxIcon::Information ? QMessageBox::Information
+                               : icon == MsgBoxIcon::Critical  ? QMessageBox::Critical
+                                                               : QMessageBox::NoIcon;
+    QMessageBox::StandardButtons qtButtons =
+        buttons == MsgBoxButtons::OK ? QMessageBox::Ok : (QMessageBox::Ok | QMessageBox::Cancel);
+    QMessageBox box(qtIcon, ToQString(title), ToQString(text), qtButtons);
+    box.setObjectName("MsgBox");
+    box.setEscapeButton(buttons == MsgBoxButtons::OK ? QMessageBox::Ok : QMessageBox::Cancel);
+    OnMsgBox(title, text, buttons, icon);
+    RunModal(&box, false);
+    MsgBoxResult result = box.clickedButton() == box.button(QMessageBox::Cancel)
+                              ? MsgBoxResult::Cancel
+                              : MsgBoxResult::OK;
+    OnAnswer(result);
+    return result;
+}
+
+}  // namespace platform::qt

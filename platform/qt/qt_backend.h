@@ -1,0 +1,70 @@
+// The window system that both backends share: the game's windows and controls are
+// Qt widgets, named as the game names them, shown and closed through here.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace platform::qt {
+
+// How a window comes to life: `create` builds the widget with its controls (the
+// host names it), `load` is its load handler, run before it is first visible.
+struct WindowDefinition {
+    std::function<QWidget*()> create;
+    std::function<void()> load;
+};
+
+void DefineWindow(const std::string& name, WindowDefinition definition);
+
+// A window with a persistent image paints it in Refresh; others repaint whole.
+class PersistentWindow {
+public:
+    virtual ~PersistentWindow() = default;
+    virtual void PaintChanges() = 0;
+};
+
+class QtBackend : public Backend {
+public:
+    void ShowWindow(std::string_view name, bool modal) override;
+    void UnloadWindow(std::string_view name) override;
+    void RefreshWindow(std::string_view name) override;
+    void FocusWindow(std::string_view name) override;
+    void SetCaption(std::string_view window, std::string_view control,
+                    std::string_view text) override;
+    MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxButtons buttons,
+                        MsgBoxIcon icon) override;
+
+    // A loaded window, or null.
+    QWidget* FindWindow(std::string_view name) const;
+    // Where input goes: the top modal window, else the window shown last.
+    QWidget* ActiveWindow() const;
+    // The top modal window, or null.
+    QWidget* TopModal() const;
+
+protected:
+    virtual void OnShow(std::string_view /*name*/, bool /*modal*/) {}
+    virtual void OnClose(std::string_view /*name*/) {}
+    virtual void OnCaption(std::string_view /*control*/, std::string_view /*text*/) {}
+    virtual void OnMsgBox(std::string_view /*title*/, std::string_view /*text*/,
+                          MsgBoxButtons /*buttons*/, MsgBoxIcon /*icon*/) {}
+    virtual void OnAnswer(MsgBoxResult /*button*/) {}
+    // Puts the window's changes on the screen now (the sim has no screen).
+    virtual void Repaint(QWidget* window);
+
+private:
+    void RunModal(QWidget* window, bool announce);
+    void Forget(QWidget* window);
+
+    std::map<std::string, QPointer<QWidget>, std::less<>> loaded_;
+    std::vector<QPointer<QWidget>> modal_;
+    std::vector<QPointer<QWidget>> shownOrder_;
+};
+
+}  // namespace platform::qt

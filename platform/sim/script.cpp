@@ -1,0 +1,122 @@
+#include "platform/sim/script.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <sstream>
+
+namespace platform::sim {
+namespace {
+
+constexpr std::array<const char*, 12> kNamedKeys = {"Space", "Esc", "Enter", "Tab",  "Shift", "Ctrl",
+                                                    "Alt",   "Left", "Right", "Up",  "Down",  ""};
+
+[[noreturn]] void Fail(int lineNumber, const std::string& why) {
+    throw ScriptError("script line " + std::to_string(lineNumber) + ": " + why);
+}
+
+std::string Trim(const std::string& s) {
+    auto begin = s.find_first_not_of(" \t\r");
+    if (begin == std::string::npos) return {};
+    auto end = s.find_last_not_of(" \t\r");
+    return s.substr(begin, end - begin + 1);
+}
+
+Verb ParseVerb(const std::string& word, int lineNumber) {
+    if (word == "key") return Verb::Key;
+    if (word == "click") return Verb::Click;
+    if (word == "answer") return Verb::Answer;
+    if (word == "set") return Verb::Set;
+    if (word == "shot") return Verb::Shot;
+    if (word == "end") return Verb::End;
+    Fail(lineNumber, "unknown verb '" + word + "'");
+}
+
+}  // namespace
+
+bool IsKeyName(const std::string& name) {
+    if (name.size() == 1) return std::isalnum(static_cast<unsigned char>(name[0])) != 0;
+    if (std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
+                     [&](const char* k) { return *k && name == k; }) != kNamedKeys.end()) {
+        return true;
+    }
+    if (name.size() >= 2 && name[0] == 'F') {
+        int n = 0;
+        auto [ptr, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+        return ec == std::errc() && ptr == name.data() + name.size() && n >= 1 && n <= 12;
+    }
+    return false;
+}
+
+std::vector<ScriptLine> ParseScript(std::istream& in) {
+    std::vector<ScriptLine> lines;
+    std::string raw;
+    int lineNumber = 0;
+    std::int64_t lastTime = 0;
+    while (std::getline(in, raw)) {
+        ++lineNumber;
+        std::string text = Trim(raw);
+        if (text.empty() || text[0] == '#') continue;
+
+        std::istringstream words(text);
+        std::string timeWord, verbWord;
+        words >> timeWord >> verbWord;
+        ScriptLine line;
+        line.lineNumber = lineNumber;
+        auto [ptr, ec] = std::from_chars(timeWord.data(), timeWord.data() + timeWord.size(), line.time);
+        if (ec != std::errc() || ptr != timeWord.data() + timeWord.size() || line.time < 0) {
+            Fail(lineNumber, "'" + timeWord + "' is not a time in milliseconds");
+        }
+        if (line.time < lastTime) Fail(lineNumber, "time goes backwards");
+        lastTime = line.time;
+        if (verbWord.empty()) Fail(lineNumber, "no verb after the time");
+        line.verb = ParseVerb(verbWord, lineNumber);
+
+        std::string rest;
+        std::getline(words, rest);
+        rest = Trim(rest);
+        switch (line.verb) {
+            case Verb::Key:
+                if (!IsKeyName(rest)) Fail(lineNumber, "unknown key '" + rest + "'");
+                line.target = rest;
+                break;
+            case Verb::Click:
+                if (rest.empty() || rest.find(' ') != std::string::npos) {
+                    Fail(lineNumber, "click takes WINDOW or WINDOW.CONTROL");
+                }
+                line.target = rest;
+                break;
+            case Verb::Answer:
+                if (rest != "OK" && rest != "Cancel") Fail(lineNumber, "answer takes OK or Cancel");
+                line.target = rest;
+                break;
+            case Verb::Set: {
+                auto space = rest.find(' ');
+                std::string target = rest.substr(0, space);
+                if (space == std::string::npos || target.find('.') == std::string::npos) {
+                    Fail(lineNumber, "set takes WINDOW.CONTROL VALUE");
+                }
+                line.target = target;
+                // The value is the rest of the line, its own spaces kept.
+                std::string afterVerb = raw.substr(raw.find(verbWord) + verbWord.size());
+                auto at = afterVerb.find(target) + target.size();
+                line.value = afterVerb.substr(std::min(at + 1, afterVerb.size()));
+                while (!line.value.empty() && (line.value.back() == '\r' || line.value.back() == '\n')) {
+                    line.value.pop_back();
+                }
+                break;
+            }
+            case Verb::Shot:
+                if (rest.empty()) Fail(lineNumber, "shot takes a file path");
+                line.target = rest;
+                break;
+            case Verb::End:
+                if (!rest.empty()) Fail(lineNumber, "end takes nothing");
+                break;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace platform::sim

@@ -1,0 +1,72 @@
+// The headless, deterministic backend: a virtual clock that moves only inside a
+// yield, input from a script, and a trace of what the program did.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_backend.h"
+#include "platform/sim/options.h"
+#include "platform/sim/script.h"
+#include "platform/sim/trace.h"
+
+namespace platform::sim {
+
+class SimBackend : public qt::QtBackend {
+public:
+    SimBackend(SimOptions options, std::vector<ScriptLine> script, std::FILE* traceOut);
+
+    // Virtual ms since the run's start.
+    std::int64_t Elapsed() const { return elapsed_; }
+    const SimOptions& Options() const { return options_; }
+    void Write(const TraceLine& line) { trace_.Write(line); }
+    TraceLine Line() const { return TraceLine(elapsed_); }
+
+    // Writes the end line and ends the run. What ends it can be replaced (a test
+    // in the same process throws instead); by default the process exits with 0.
+    [[noreturn]] void Finish(std::string_view reason);
+    void SetEnder(std::function<void()> ender) { ender_ = std::move(ender); }
+
+    std::int32_t Now() override;
+    void Yield(bool mayWait, std::int32_t deadline) override;
+    int SystemBpp() override { return options_.bpp; }
+    std::string AppPath() override { return appPath_; }
+    std::string CommandLine() override { return options_.args; }
+    [[noreturn]] void EndProgram() override { Finish("program"); }
+    std::unique_ptr<SoundDevice> OpenSoundDevice() override;
+    void TimerSwitched(const Timer& timer) override;
+
+    void SetAppPath(std::string path) { appPath_ = std::move(path); }
+
+protected:
+    void OnShow(std::string_view name, bool modal) override;
+    void OnClose(std::string_view name) override;
+    void OnCaption(std::string_view control, std::string_view text) override;
+    void OnMsgBox(std::string_view title, std::string_view text, MsgBoxButtons buttons,
+                  MsgBoxIcon icon) override;
+    void OnAnswer(MsgBoxResult button) override;
+    void Repaint(QWidget* window) override;
+
+private:
+    void Perform(const ScriptLine& line);
+    // Each returns why the line could not apply, or an empty string.
+    std::string PressKey(const std::string& name);
+    std::string Click(const std::string& target);
+    std::string Answer(const std::string& button);
+    std::string SetValue(const std::string& target, const std::string& value);
+    std::string Shot(const std::string& path);
+    QWidget* ReachableWindow(const std::string& name, std::string& why) const;
+
+    SimOptions options_;
+    std::vector<ScriptLine> script_;
+    std::size_t nextLine_ = 0;
+    TraceWriter trace_;
+    std::function<void()> ender_;
+    std::int64_t elapsed_ = 0;
+    std::uint64_t yields_ = 0;
+    std::string appPath_ = ".";
+};
+
+}  // namespace platform::sim

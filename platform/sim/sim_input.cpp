@@ -1,0 +1,197 @@
+// The sim's scripted input: keys, clicks, answers, settings and shots, delivered to
+// the widgets as the window system would deliver them.
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <charconv>
+
+#include "platform/sim/sim_backend.h"
+
+namespace platform::sim {
+namespace {
+
+struct KeyInfo {
+    int key = 0;
+    QString text;
+};
+
+KeyInfo LookUpKey(const std::string& name) {
+    if (name.size() == 1) {
+        char c = name[0];
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return {Qt::Key_A + (lower - 'a'), QString(QChar(lower))};
+        }
+        return {Qt::Key_0 + (c - '0'), QString(QChar(c))};
+    }
+    if (name == "Space") return {Qt::Key_Space, " "};
+    if (name == "Esc") return {Qt::Key_Escape, QString(QChar(27))};
+    if (name == "Enter") return {Qt::Key_Return, "\r"};
+    if (name == "Tab") return {Qt::Key_Tab, "\t"};
+    if (name == "Shift") return {Qt::Key_Shift, {}};
+    if (name == "Ctrl") return {Qt::Key_Control, {}};
+    if (name == "Alt") return {Qt::Key_Alt, {}};
+    if (name == "Left") return {Qt::Key_Left, {}};
+    if (name == "Right") return {Qt::Key_Right, {}};
+    if (name == "Up") return {Qt::Key_Up, {}};
+    if (name == "Down") return {Qt::Key_Down, {}};
+    return {Qt::Key_F1 + (std::stoi(name.substr(1)) - 1), {}};  // F1 to F12
+}
+
+// A point of the window's own picture, outside every control.
+bool FindBarePoint(QWidget* window, QPoint& point) {
+    for (int y = 2; y < window->height(); y += 4) {
+        for (int x = 2; x < window->width(); x += 4) {
+            if (!window->childAt(x, y)) {
+                point = {x, y};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void SendClick(QWidget* widget, QPoint at) {
+    QPointF local(at), global(widget->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    if (!widget) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+}  // namespace
+
+void SimBackend::Perform(const ScriptLine& line) {
+    std::string why;
+    switch (line.verb) {
+        case Verb::Key: why = PressKey(line.target); break;
+        case Verb::Click: why = Click(line.target); break;
+        case Verb::Answer: why = Answer(line.target); break;
+        case Verb::Set: why = SetValue(line.target, line.value); break;
+        case Verb::Shot: why = Shot(line.target); break;
+        case Verb::End: Finish("script");
+    }
+    if (!why.empty()) {
+        Write(Line().Add("event", "ignored").Add("line", line.lineNumber).Add("why", why));
+    }
+}
+
+QWidget* SimBackend::ReachableWindow(const std::string& name, std::string& why) const {
+    QWidget* window = FindWindow(name);
+    if (!window || !window->isVisible()) {
+        why = "window " + name + " is not open";
+        return nullptr;
+    }
+    QWidget* modal = TopModal();
+    if (modal && modal != window) {
+        why = "window " + name + " is behind the modal " + modal->objectName().toStdString();
+        return nullptr;
+    }
+    return window;
+}
+
+std::string SimBackend::PressKey(const std::string& name) {
+    QPointer<QWidget> window = ActiveWindow();
+    if (!window) return "no window is open";
+    QPointer<QWidget> target = window->focusWidget() ? window->focusWidget() : window.data();
+    KeyInfo key = LookUpKey(name);
+    QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier, key.text);
+    QCoreApplication::sendEvent(target, &press);
+    if (!target) target = ActiveWindow();
+    if (!target) return {};
+    QKeyEvent release(QEvent::KeyRelease, key.key, Qt::NoModifier, key.text);
+    QCoreApplication::sendEvent(target, &release);
+    return {};
+}
+
+std::string SimBackend::Click(const std::string& target) {
+    auto dot = target.find('.');
+    std::string why;
+    QPointer<QWidget> window = ReachableWindow(target.substr(0, dot), why);
+    if (!window) return why;
+    if (dot == std::string::npos) {
+        QPoint point;
+        if (!FindBarePoint(window, point)) return "window " + target + " has no bare picture";
+        SendClick(window, point);
+        return {};
+    }
+    std::string control = target.substr(dot + 1);
+    auto* widget = window->findChild<QWidget*>(QString::fromStdString(control));
+    if (!widget || !widget->isVisibleTo(window)) return "no visible control " + target;
+    if (!widget->isEnabled()) return "control " + target + " is disabled";
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->click();
+    } else {
+        SendClick(widget, widget->rect().center());
+    }
+    return {};
+}
+
+std::string SimBackend::Answer(const std::string& button) {
+    auto* box = qobject_cast<QMessageBox*>(TopModal());
+    if (!box) return "no message box is open";
+    QAbstractButton* pressed =
+        box->button(button == "OK" ? QMessageBox::Ok : QMessageBox::Cancel);
+    if (!pressed) return "the message box has no " + button + " button";
+    pressed->click();
+    return {};
+}
+
+std::string SimBackend::SetValue(const std::string& target, const std::string& value) {
+    auto dot = target.find('.');
+    std::string why;
+    QWidget* window = ReachableWindow(target.substr(0, dot), why);
+    if (!window) return why;
+    auto* widget = window->findChild<QWidget*>(QString::fromStdString(target.substr(dot + 1)));
+    if (!widget || !widget->isVisibleTo(window)) return "no visible control " + target;
+    if (!widget->isEnabled()) return "control " + target + " is disabled";
+    int number = 0;
+    auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+    bool isNumber = ec == std::errc() && ptr == value.data() + value.size() && !value.empty();
+    if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        if (!isNumber || number < slider->minimum() || number > slider->maximum()) {
+            return "'" + value + "' is not a value of slider " + target;
+        }
+        slider->setValue(number);
+    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        if (!isNumber || (number != 0 && number != 1)) return "a check box takes 0 or 1";
+        check->setChecked(number == 1);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QString text = QString::fromStdString(value);
+        int index = combo->findText(text);
+        if (index >= 0) {
+            combo->setCurrentIndex(index);
+        } else if (combo->isEditable()) {
+            combo->setEditText(text);
+        } else {
+            return "combo box " + target + " has no item '" + value + "'";
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(QString::fromStdString(value));
+    } else {
+        return "control " + target + " takes no value";
+    }
+    return {};
+}
+
+std::string SimBackend::Shot(const std::string& path) {
+    QWidget* window = ActiveWindow();
+    if (!window) return "no window is open";
+    if (!window->grab().toImage().save(QString::fromStdString(path), "PNG")) {
+        return "cannot write " + path;
+    }
+    return {};
+}
+
+}  // namespace platform::sim

@@ -1,0 +1,45 @@
+// The sim's output: one JSON object per line, each with the time "t" in ms since
+// the run's start.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace platform::sim {
+
+// Builds one trace line, fields in the order they are added.
+class TraceLine {
+public:
+    explicit TraceLine(std::int64_t t);
+    TraceLine& Add(std::string_view key, std::string_view text);
+    TraceLine& Add(std::string_view key, const char* text) { return Add(key, std::string_view(text)); }
+    TraceLine& Add(std::string_view key, std::int64_t number);
+    TraceLine& Add(std::string_view key, int number) { return Add(key, std::int64_t{number}); }
+    TraceLine& Add(std::string_view key, bool flag);
+    // A single, written with 9 significant digits so that it reads back the same.
+    TraceLine& AddSingle(std::string_view key, float value);
+    // An already formatted JSON value.
+    TraceLine& AddRaw(std::string_view key, std::string_view json);
+    std::string Text() const { return text_ + "}"; }
+
+private:
+    void Key(std::string_view key);
+    std::string text_;
+};
+
+std::string JsonString(std::string_view text);
+std::string JsonSingle(float value);
+
+class TraceWriter {
+public:
+    explicit TraceWriter(std::FILE* out) : out_(out) {}
+    void Write(const TraceLine& line);
+    void Flush() { std::fflush(out_); }
+
+private:
+    std::FILE* out_;
+};
+
+}  // namespace platform::sim

@@ -1,0 +1,31 @@
+// The sound device and its buffers, each holding one whole WAV file.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class SoundBuffer {
+public:
+    virtual ~SoundBuffer() = default;  // releasing a buffer silences it
+    // Starts the sound without blocking: once to the end, or looping until stopped.
+    // A finished one-shot buffer played again starts from its beginning.
+    virtual bool Play(bool looping) = 0;
+    virtual bool Stop() = 0;
+};
+
+class SoundDevice {
+public:
+    virtual ~SoundDevice() = default;
+    // Loads a whole WAV file into a new buffer; `name` is the game's name for the
+    // buffer. Returns null when the file is missing or unreadable.
+    virtual std::unique_ptr<SoundBuffer> CreateBufferFromFile(std::string_view name,
+                                                              const std::string& path) = 0;
+};
+
+// Opens the default sound device; null when there is none.
+std::unique_ptr<SoundDevice> OpenSoundDevice();
+
+}  // namespace platform
