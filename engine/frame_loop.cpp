@@ -90,6 +90,11 @@ void WaitForDeadline(std::int32_t deadline) {
 }
 
 void Form1_Load() {
+    SetUpRun();
+    while (Form1().MyCon) RunFrame();
+}
+
+void SetUpRun() {
     StageWindow& form = Form1();
     ThemeIndex = 1;
     GameType = 0;
@@ -98,7 +103,6 @@ void Form1_Load() {
     form.MyCon = true;
     form.Timer1.SetEnabled(true);
     form.SleepSpeed = kStartSleepSpeed;
-    while (form.MyCon) RunFrame();
 }
 
 void RunFrame() {

@@ -11,6 +11,10 @@ namespace engine {
 // The load handler of the stage window. Returns only when MyCon has gone false.
 void Form1_Load();
 
+// The load handler's set-up before its loop: the performance state at load, the
+// first ball, MyCon, the opening feed and the frame period.
+void SetUpRun();
+
 // One pass of the frame loop: move, catch and draw every ball, tire the performer,
 // show the frame, yield, and wait out the frame period.
 void RunFrame();

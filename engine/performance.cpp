@@ -57,6 +57,13 @@ void CreateForm1(const StagePictures& pictures) {
     form1->Timer4.SetEnabled(true);
 }
 
+void ResetModule1() {
+    GameType = 0;
+    PerformanceWon = false;
+    ThemeIndex = 0;
+    for (auto& slot : Balls) slot.reset();
+}
+
 Ball& NewBall(int slot) {
     Balls[static_cast<std::size_t>(slot)] = std::make_unique<Ball>();
     return *Balls[static_cast<std::size_t>(slot)];

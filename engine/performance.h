@@ -96,6 +96,9 @@ extern std::int16_t ThemeIndex; // the current music theme, 1 to 4
 constexpr int kMaxBalls = 10;
 extern std::array<std::unique_ptr<Ball>, kMaxBalls + 1> Balls;
 
+// The program-wide variables as a new run has them: zero, empty, nothing.
+void ResetModule1();
+
 // Puts a new, unplaced ball into a slot and returns it.
 Ball& NewBall(int slot);
 
