@@ -6,7 +6,7 @@
 #include "assets/stage_pictures.h"
 #include "engine/frame_loop.h"
 #include "engine/performance.h"
-#include "fake_backend.h"
+#include "support/fake_backend.h"
 #include "platform/backend.h"
 
 namespace testing_support {

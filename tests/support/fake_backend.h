@@ -3,6 +3,8 @@
 // record of what the engine asked of the windows.
 #pragma once
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

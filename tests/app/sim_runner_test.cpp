@@ -1,0 +1,117 @@
+// jonglara-sim's contract: options, script, virtual time and the trace.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "support/sim_run.h"
+
+namespace {
+
+using testing_support::BallsOf;
+using testing_support::Field;
+using testing_support::IntField;
+using testing_support::RunSim;
+
+TEST(SimRunner, FramesStartExactlyOnePeriodApartFromTheLoad) {
+    auto run = RunSim("", {"--until", "300"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    for (int n = 1; n <= 20; ++n) {
+        std::string frame = run.Frame(n);
+        ASSERT_FALSE(frame.empty()) << n;
+        EXPECT_EQ(IntField(frame, "t"), 15 * (n - 1));
+        EXPECT_EQ(IntField(frame, "SleepSpeed"), 15);
+    }
+    EXPECT_EQ(run.lines.back(), R"({"t":300,"event":"end","reason":"time"})");
+}
+
+TEST(SimRunner, FirstBallFallsFromTheTopIntoTheLeftHandAndRests) {
+    auto run = RunSim("", {"--until", "2000"});
+    auto first = BallsOf(run.Frame(1));
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0], (std::vector<double>{175, 1.10000002, 0, 0.100000001}));
+    EXPECT_EQ(IntField(run.Frame(67), "LeftHand"), 0);
+    EXPECT_EQ(IntField(run.Frame(68), "LeftHand"), 1);
+    for (int n : {68, 100, 130}) EXPECT_EQ(BallsOf(run.Frame(n))[0], (std::vector<double>{175, 230, 0, 0}));
+}
+
+TEST(SimRunner, OpeningFeedTicksEveryHalfSecondFromAlternatingSides) {
+    auto run = RunSim("", {"--until", "1600"});
+    EXPECT_EQ(run.With(R"("event":"timer","timer":"Timer1","enabled":true)").size(), 1u);
+    // A fed ball appears at the top and is first moved by the next frame.
+    EXPECT_EQ(IntField(run.Frame(34), "NumBalls"), 1);  // t 495
+    EXPECT_EQ(BallsOf(run.Frame(35))[1], (std::vector<double>{265, 1.10000002, 0, 0.100000001}));
+    EXPECT_EQ(BallsOf(run.Frame(68))[2][0], 175);  // t 1005
+    auto off = run.With(R"("event":"timer","timer":"Timer1","enabled":false)");
+    ASSERT_EQ(off.size(), 1u);
+    EXPECT_EQ(IntField(off[0], "t"), 1500);
+    EXPECT_EQ(IntField(run.Frame(101), "NumBalls"), 3);
+}
+
+TEST(SimRunner, HoldingLimitIsArmedTenAndAHalfSecondsIn) {
+    auto run = RunSim("", {"--until", "10600", "--no-frames"});
+    auto off = run.With(R"("timer":"Timer2","enabled":false)");
+    ASSERT_EQ(off.size(), 1u);
+    EXPECT_EQ(IntField(off[0], "t"), 10500);
+    auto framed = RunSim("", {"--until", "10520"});
+    EXPECT_EQ(Field(framed.Frame(700), "LimitArmed"), "false");  // t 10485
+    EXPECT_EQ(Field(framed.Frame(701), "LimitArmed"), "true");   // t 10500
+}
+
+TEST(SimRunner, PacingSurvivesTheClockWrap) {
+    auto run = RunSim("", {"--clock-start", "2147483600", "--until", "1000"});
+    ASSERT_EQ(run.exitCode, 0);
+    int frames = 0;
+    for (int n = 1; !run.Frame(n).empty(); ++n, ++frames) EXPECT_EQ(IntField(run.Frame(n), "t"), 15 * (n - 1));
+    EXPECT_EQ(frames, 67);
+}
+
+TEST(SimRunner, ScriptEndAndTimeLimitEndTheRun) {
+    auto ended = RunSim("50 end\n", {"--no-frames"});
+    EXPECT_EQ(ended.lines.back(), R"({"t":50,"event":"end","reason":"script"})");
+    EXPECT_TRUE(ended.With("\"frame\"").empty());
+}
+
+TEST(SimRunner, LinesThatCannotApplyAreIgnoredAndTheRunGoesOn) {
+    auto run = RunSim("10 click frmOptions.cmdOK\n20 answer OK\n30 set Form1.Slider1 3\n40 end\n",
+                      {"--no-frames"});
+    auto ignored = run.With(R"("event":"ignored")");
+    ASSERT_EQ(ignored.size(), 3u);
+    EXPECT_EQ(IntField(ignored[0], "line"), 1);
+    EXPECT_EQ(IntField(ignored[0], "t"), 10);
+    EXPECT_EQ(IntField(ignored[1], "line"), 2);
+    EXPECT_EQ(Field(ignored[1], "why"), "\"no message box is open\"");
+    EXPECT_EQ(IntField(ignored[2], "line"), 3);
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(SimRunner, TheSameScriptGivesTheSameTrace) {
+    std::string script = "700 key M\n900 key Z\n1300 key A\n2000 key Space\n2500 key K\n4000 end\n";
+    auto first = RunSim(script), second = RunSim(script);
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_GT(first.lines.size(), 250u);
+    EXPECT_EQ(first.lines, second.lines);
+}
+
+struct BadRun {
+    std::vector<std::string> options;
+    std::string script;
+    std::string mentions;
+};
+
+class BadRuns : public ::testing::TestWithParam<BadRun> {};
+
+TEST_P(BadRuns, ExitWithTwoAndSayWhy) {
+    auto run = RunSim(GetParam().script, GetParam().options);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.lines.empty());
+    EXPECT_NE(run.errors.find(GetParam().mentions), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionsAndLines, BadRuns,
+    ::testing::Values(BadRun{{"--bpp", "deep"}, "", "--bpp"}, BadRun{{"--colour"}, "", "--colour"},
+                      BadRun{{"--sound", "loud"}, "", "--sound"},
+                      BadRun{{}, "10 key Z\n5 key Z\n", "script line 2"},
+                      BadRun{{}, "10 wave hello\n", "script line 1: unknown verb 'wave'"}));
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The sim's script and command line: what they take, and how they refuse.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/sim/options.h"
+#include "platform/sim/script.h"
+
+namespace {
+
+using namespace platform::sim;
+
+std::vector<ScriptLine> Parse(const std::string& text) {
+    std::istringstream in(text);
+    return ParseScript(in);
+}
+
+TEST(Script, ReadsEveryVerbAndSkipsCommentsAndBlankLines) {
+    auto lines = Parse(
+        "# a comment\n\n10 key Z\n20 click Form2.Command1\n20 answer Cancel\n"
+        "30 set frmOptions.Combo1 Show  time \n40 shot /tmp/a.png\n50 end\n");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0].verb, Verb::Key);
+    EXPECT_EQ(lines[0].lineNumber, 3);
+    EXPECT_EQ(lines[1].target, "Form2.Command1");
+    EXPECT_EQ(lines[2].target, "Cancel");
+    EXPECT_EQ(lines[3].target, "frmOptions.Combo1");
+    EXPECT_EQ(lines[3].value, "Show  time ");  // the rest of the line, spaces kept
+    EXPECT_EQ(lines[4].target, "/tmp/a.png");
+    EXPECT_EQ(lines[5].time, 50);
+}
+
+TEST(Script, KnowsTheKeyNames) {
+    for (const char* name : {"Z", "m", "7", "Space", "Esc", "Enter", "Tab", "Shift", "Ctrl", "Alt",
+                             "Left", "Right", "Up", "Down", "F1", "F12"}) {
+        EXPECT_TRUE(IsKeyName(name)) << name;
+    }
+    for (const char* name : {"", "F0", "F13", "Escape", "ZZ", "#"}) EXPECT_FALSE(IsKeyName(name)) << name;
+}
+
+struct BadLine {
+    const char* script;
+    const char* mentions;
+};
+
+class BadScript : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadScript, NamesTheLineAndWhatIsWrong) {
+    try {
+        Parse(GetParam().script);
+        FAIL() << "accepted: " << GetParam().script;
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().mentions), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadScript,
+    ::testing::Values(BadLine{"abc key Z\n", "line 1: 'abc'"}, BadLine{"-5 key Z\n", "line 1"},
+                      BadLine{"10 key Z\n\n5 key Z\n", "line 3: time goes backwards"},
+                      BadLine{"10 jump\n", "unknown verb 'jump'"}, BadLine{"10\n", "no verb"},
+                      BadLine{"10 key Banana\n", "unknown key 'Banana'"},
+                      BadLine{"10 answer Maybe\n", "answer takes OK or Cancel"},
+                      BadLine{"10 set Form1\n", "set takes WINDOW.CONTROL VALUE"},
+                      BadLine{"10 click\n", "click takes"}, BadLine{"10 shot\n", "shot takes"},
+                      BadLine{"10 end now\n", "end takes nothing"}));
+
+TEST(Options, DefaultsAndEveryOption) {
+    SimOptions plain = ParseSimOptions({"run.txt"});
+    EXPECT_EQ(plain.bpp, 16);
+    EXPECT_EQ(plain.until, 600000);
+    EXPECT_EQ(plain.clockStart, 0);
+    EXPECT_TRUE(plain.frames);
+    SimOptions all = ParseSimOptions({"--args", "nosound", "--bpp", "32", "--sound", "missing:lose.wav",
+                                      "--clock-start", "-2147483648", "--until", "10",
+                                      "--no-frames", "-"});
+    EXPECT_EQ(all.args, "nosound");
+    EXPECT_EQ(all.bpp, 32);
+    EXPECT_EQ(all.sound, SoundMode::Missing);
+    EXPECT_EQ(all.missingFile, "lose.wav");
+    EXPECT_EQ(all.clockStart, -2147483647 - 1);
+    EXPECT_EQ(all.until, 10);
+    EXPECT_FALSE(all.frames);
+    EXPECT_EQ(all.script, "-");
+}
+
+class BadOptions : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(BadOptions, AreRefused) { EXPECT_THROW(ParseSimOptions(GetParam()), OptionError); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadOptions,
+    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--bpp", "x", "s"},
+                      std::vector<std::string>{"--bpp"}, std::vector<std::string>{"--sound", "loud", "s"},
+                      std::vector<std::string>{"--sound", "missing:", "s"},
+                      std::vector<std::string>{"--clock-start", "2147483648", "s"},
+                      std::vector<std::string>{"--until", "-1", "s"},
+                      std::vector<std::string>{"--frobnicate", "s"}, std::vector<std::string>{"a", "b"}));
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "support/sim_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace testing_support {
+namespace {
+
+std::string Quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+SimRun RunSim(const std::string& script, const std::vector<std::string>& options) {
+    char dir[] = "/tmp/jonglara-test-XXXXXX";
+    std::string folder = mkdtemp(dir);
+    std::string scriptPath = folder + "/script.txt", errPath = folder + "/stderr.txt";
+    std::ofstream(scriptPath) << script;
+    std::string command = Quote(JONGLARA_SIM);
+    for (const auto& option : options) command += " " + Quote(option);
+    command += " " + Quote(scriptPath) + " 2>" + Quote(errPath);
+
+    SimRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.errors = ReadAll(errPath);
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+    std::remove(scriptPath.c_str());
+    std::remove(errPath.c_str());
+    rmdir(folder.c_str());
+    return run;
+}
+
+std::vector<std::string> SimRun::With(const std::string& fragment) const {
+    std::vector<std::string> found;
+    for (const auto& line : lines)
+        if (line.find(fragment) != std::string::npos) found.push_back(line);
+    return found;
+}
+
+std::string SimRun::Frame(int number, bool drop) const {
+    std::string key = std::string(drop ? "\"drop\":" : "\"frame\":") + std::to_string(number) + ",";
+    for (const auto& line : lines)
+        if (line.find(key) != std::string::npos) return line;
+    return {};
+}
+
+std::string Field(const std::string& line, const std::string& key) {
+    std::string quoted = "\"" + key + "\":";
+    auto at = line.find(quoted);
+    if (at == std::string::npos) return {};
+    at += quoted.size();
+    std::size_t end = at;
+    if (line[at] == '"') {
+        end = line.find('"', at + 1) + 1;
+    } else if (line[at] == '[') {
+        int depth = 0;
+        for (end = at; end < line.size(); ++end) {
+            if (line[end] == '[') ++depth;
+            if (line[end] == ']' && --depth == 0) break;
+        }
+        ++end;
+    } else {
+        end = line.find_first_of(",}", at);
+    }
+    return line.substr(at, end - at);
+}
+
+std::int64_t IntField(const std::string& line, const std::string& key) {
+    return std::strtoll(Field(line, key).c_str(), nullptr, 10);
+}
+
+std::vector<std::vector<double>> BallsOf(const std::string& line) {
+    std::vector<std::vector<double>> balls;
+    std::string text = Field(line, "balls");
+    std::size_t at = 1;
+    while ((at = text.find('[', at)) != std::string::npos) {
+        std::size_t end = text.find(']', at);
+        std::vector<double> ball;
+        std::istringstream values(text.substr(at + 1, end - at - 1));
+        for (std::string v; std::getline(values, v, ',');) ball.push_back(std::strtod(v.c_str(), nullptr));
+        balls.push_back(ball);
+        at = end;
+    }
+    return balls;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,30 @@
+// Runs jonglara-sim as a separate process on a script, and reads its trace.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct SimRun {
+    int exitCode = -1;
+    std::vector<std::string> lines;  // the trace, one JSON object per line
+    std::string errors;              // what it wrote to standard error
+
+    // The lines that hold `fragment`, such as "\"event\":\"timer\"".
+    std::vector<std::string> With(const std::string& fragment) const;
+    // The frame line of frame N (or the drop line, with drop = true), or "".
+    std::string Frame(int number, bool drop = false) const;
+};
+
+// `script` is the script's text; `options` go before the script's path.
+SimRun RunSim(const std::string& script, const std::vector<std::string>& options = {});
+
+// The raw JSON text of a field of a flat trace line: Field(line, "t") -> "15".
+std::string Field(const std::string& line, const std::string& key);
+std::int64_t IntField(const std::string& line, const std::string& key);
+// The balls of a frame line, each [X, Y, XDelta, YDelta].
+std::vector<std::vector<double>> BallsOf(const std::string& line);
+
+}  // namespace testing_support
