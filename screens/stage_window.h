@@ -2,21 +2,32 @@
 // panel on the right. It takes every key before its controls.
 #pragma once
 
+#include <QImage>
+#include <QRegion>
 #include <QWidget>
 
+#include "engine/performance.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/surface.h"
 
 namespace screens {
 
 class StageWindowWidget : public QWidget, public platform::qt::PersistentWindow {
 public:
     StageWindowWidget();
-    void PaintChanges() override;
+    QRegion TakeChanges(bool toPaint) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The persistent image as last refreshed, and the same in the screen's format,
+    // brought up to date when painted.
+    platform::Surface shown_{engine::kStageWindowWidth, engine::kStageWindowHeight};
+    QImage screenImage_;
+    QRegion unconverted_;
 };
 
 // Registers the stage window with the window system.

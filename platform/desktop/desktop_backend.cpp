@@ -17,28 +17,47 @@ DesktopBackend::DesktopBackend(std::string commandLine) : commandLine_(std::move
     wake_.setTimerType(Qt::PreciseTimer);
 }
 
-std::int32_t DesktopBackend::Now() {
+namespace {
+
+std::int64_t MonotonicNs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    auto ms = static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
+    return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+constexpr std::int64_t kNsPerMs = 1'000'000;
+
+}  // namespace
+
+std::int32_t DesktopBackend::Now() {
+    return static_cast<std::int32_t>(static_cast<std::uint64_t>(MonotonicNs() / kNsPerMs));
 }
 
 void DesktopBackend::Yield(bool mayWait, std::int32_t deadline) {
     ++yields_;
-    std::int32_t now = Now();
+    std::int64_t nowNs = MonotonicNs();
+    std::int32_t now = static_cast<std::int32_t>(static_cast<std::uint64_t>(nowNs / kNsPerMs));
     std::int32_t wake = deadline;
     std::int32_t due = 0;
     if (mayWait && TimerQueue::NextDue(now, due) && IsBefore(due, wake)) wake = due;
-    std::int32_t wait = static_cast<std::int32_t>(static_cast<std::uint32_t>(wake) - static_cast<std::uint32_t>(now));
-    if (mayWait && wait > 0) {
-        // Nothing to do before `wake` unless an event comes: sleep in the event
-        // wait, with a precise timer to wake us at the deadline.
-        wake_.start(wait);
+    // The moment the millisecond count turns to `wake`, in the clock's nanoseconds.
+    std::int64_t aheadMs = static_cast<std::int32_t>(static_cast<std::uint32_t>(wake) -
+                                                     static_cast<std::uint32_t>(now));
+    std::int64_t wakeNs = (nowNs / kNsPerMs + aheadMs) * kNsPerMs;
+    if (!mayWait || wakeNs <= nowNs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } else if (wakeNs - nowNs > 2 * kNsPerMs) {
+        // Nothing to do until then unless an event comes: sleep in the event wait,
+        // with a timer (whole milliseconds) to wake us a little before it.
+        wake_.start(static_cast<int>((wakeNs - nowNs) / kNsPerMs) - 1);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         wake_.stop();
     } else {
+        // The last stretch: deliver what is pending, then sleep to the very moment,
+        // so the frame starts on time instead of up to a millisecond late.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        timespec until{static_cast<time_t>(wakeNs / 1'000'000'000), static_cast<long>(wakeNs % 1'000'000'000)};
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
     }
     TimerQueue::DeliverDue(Now(), yields_);
 }

@@ -124,7 +124,8 @@ void QtBackend::RefreshWindow(std::string_view name) {
 
 void QtBackend::Repaint(QWidget* window) {
     if (auto* persistent = dynamic_cast<PersistentWindow*>(window)) {
-        persistent->PaintChanges();
+        QRegion changed = persistent->TakeChanges(true);
+        if (!changed.isEmpty()) window->repaint(changed);
     } else {
         window->repaint();
     }

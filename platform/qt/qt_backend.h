@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -23,11 +24,13 @@ struct WindowDefinition {
 
 void DefineWindow(const std::string& name, WindowDefinition definition);
 
-// A window with a persistent image paints it in Refresh; others repaint whole.
+// A window with a persistent image: a refresh takes what changed in it since the
+// last refresh into what the window paints; `toPaint` asks for where it differs,
+// to be painted now.
 class PersistentWindow {
 public:
     virtual ~PersistentWindow() = default;
-    virtual void PaintChanges() = 0;
+    virtual QRegion TakeChanges(bool toPaint) = 0;
 };
 
 class QtBackend : public Backend {

@@ -87,8 +87,10 @@ void SimBackend::OnAnswer(MsgBoxResult button) {
     Write(Line().Add("event", "answer").Add("button", button == MsgBoxResult::OK ? "OK" : "Cancel"));
 }
 
-void SimBackend::Repaint(QWidget* /*window*/) {
-    // Nothing to put on a screen: a shot paints the window when it is taken.
+void SimBackend::Repaint(QWidget* window) {
+    // No screen to paint on: the window only takes in what it now shows, which a
+    // shot paints when it is taken.
+    if (auto* persistent = dynamic_cast<qt::PersistentWindow*>(window)) persistent->TakeChanges(false);
 }
 
 }  // namespace platform::sim
