@@ -1,63 +1,30 @@
-// Plain stand-in pictures: a dark backdrop, a ball and three arm frames on pure blue.
+// The stage window's pictures, from the artwork, as plain 24-bit pictures.
 #include "assets/stage_pictures.h"
 
+#include "assets/art/art.h"
+
 namespace assets {
-namespace {
 
-using platform::Picture;
-using platform::Rgb;
-
-Picture Filled(int w, int h, std::uint32_t colour) {
-    return Picture{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), colour)};
-}
-
-void FillRect(Picture& p, int x0, int y0, int x1, int y1, std::uint32_t colour) {
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) p.pixels[static_cast<std::size_t>(y * p.width + x)] = colour;
-}
-
-Picture Arm(int frame) {
-    Picture p = Filled(28, 41, platform::kPureBlue);
-    int lean = frame - 1;
-    for (int y = 2 - lean; y <= 36; ++y) {
-        int x = 25 - (36 - y) / 6 - lean * (36 - y) / 12;
-        FillRect(p, std::max(0, x - 20 + (y - 2) / 2), y, x, y, Rgb(150, 80, 60));
+platform::Picture ToPicture(const QImage& image) {
+    QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    platform::Picture picture{rgb.width(), rgb.height(), {}};
+    picture.pixels.reserve(static_cast<std::size_t>(rgb.width() * rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) picture.pixels.push_back(row[x] & 0xFFFFFFu);
     }
-    return p;
+    return picture;
 }
-
-Picture Mirror(const Picture& p) {
-    Picture m = p;
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x)
-            m.pixels[static_cast<std::size_t>(y * p.width + x)] = p.At(p.width - 1 - x, y);
-    return m;
-}
-
-}  // namespace
 
 engine::StagePictures LoadStagePictures() {
     engine::StagePictures pictures;
-    pictures.backdrop = Filled(454, 454, Rgb(30, 20, 40));
-    FillRect(pictures.backdrop, 171, 209, 193, 243, 0);
-    FillRect(pictures.backdrop, 264, 209, 281, 243, 0);
-    pictures.ball = Filled(20, 20, platform::kPureBlue);
-    for (int y = 2; y <= 17; ++y)
-        for (int x = 2; x <= 17; ++x) {
-            int dx = 2 * x - 19, dy = 2 * y - 19;
-            if (dx * dx + dy * dy <= 256)
-                pictures.ball.pixels[static_cast<std::size_t>(y * 20 + x)] = Rgb(140, 90, 160);
-        }
-    for (int i = 0; i < 3; ++i) {
-        pictures.leftArm[static_cast<std::size_t>(i)] = Arm(i + 1);
-        pictures.rightArm[static_cast<std::size_t>(i)] = Mirror(pictures.leftArm[static_cast<std::size_t>(i)]);
+    pictures.stage = ToPicture(art::StagePicture());
+    pictures.backdrop = ToPicture(art::Backdrop());
+    pictures.ball = ToPicture(art::BallPicture());
+    for (int frame = 1; frame <= 3; ++frame) {
+        pictures.leftArm[static_cast<std::size_t>(frame - 1)] = ToPicture(art::LeftArm(frame));
+        pictures.rightArm[static_cast<std::size_t>(frame - 1)] = ToPicture(art::RightArm(frame));
     }
-    pictures.stage = pictures.backdrop;
-    const Picture& rest = pictures.leftArm[0];
-    for (int y = 0; y < rest.height; ++y)
-        for (int x = 0; x < rest.width; ++x)
-            if (rest.At(x, y) != platform::kPureBlue)
-                pictures.stage.pixels[static_cast<std::size_t>((208 + y) * 454 + 168 + x)] = rest.At(x, y);
     return pictures;
 }
 

@@ -1,13 +1,21 @@
 #include "screens/stage_window.h"
 
 #include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "assets/art/art.h"
+#include "assets/fonts.h"
+#include "assets/layout.h"
 #include "assets/stage_pictures.h"
 #include "engine/frame_loop.h"
 #include "engine/performance.h"
+#include "engine/roster.h"
 #include "engine/throws.h"
+#include "platform/window.h"
+#include "screens/picture_button.h"
 #include "screens/key_codes.h"
 
 namespace screens {
@@ -25,20 +33,104 @@ const std::vector<QRgb>& HighColorTable() {
     return table;
 }
 
+
+QRect Place(const assets::layout::ControlLayout& c) {
+    return {c.PixelLeft(), c.PixelTop(), c.PixelWidth(), c.PixelHeight()};
+}
+
+// A picture box with the standard single border; what it holds goes on its client
+// area, inside the border, which shows its picture from the top-left corner.
+class PictureBox : public QFrame {
+public:
+    PictureBox(const QString& name, QImage picture, QWidget* parent) : QFrame(parent) {
+        setObjectName(name);
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        client_ = new Client(std::move(picture), this);
+    }
+    QWidget* ClientArea() const { return client_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QFrame::resizeEvent(event);
+        client_->setGeometry(contentsRect());
+    }
+
+private:
+    class Client : public QWidget {
+    public:
+        Client(QImage picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {}
+
+    protected:
+        void paintEvent(QPaintEvent*) override {
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::black);
+            painter.drawImage(0, 0, picture_);
+        }
+
+    private:
+        QImage picture_;
+    };
+    Client* client_;
+};
+
 }  // namespace
 
 StageWindowWidget::StageWindowWidget() {
+    using namespace assets::layout;
+    const WindowLayout& layout = Window("Form1");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle("Jonglara");
-    setFixedSize(engine::kStageWindowWidth, engine::kStageWindowHeight);
+    setWindowTitle(QString::fromUtf8(layout.title.data(), static_cast<qsizetype>(layout.title.size())));
+    setWindowIcon(QPixmap::fromImage(assets::art::WindowIcon()));
+    setFixedSize(layout.PixelWidth(), layout.PixelHeight());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     screenImage_ = QImage(width(), height(), QImage::Format_RGB32);
     screenImage_.fill(Qt::black);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+
+    auto* panel = new PictureBox("Picture1", assets::art::PanelBackdrop(), this);
+    panel->setGeometry(Place(Control("Form1", "Picture1")));
+    QWidget* client = panel->ClientArea();
+    for (int command = 1; command <= 6; ++command) {
+        QString name = QString("Command%1").arg(command);
+        auto* button = new PictureButton(assets::art::ButtonFace(command), client);
+        button->setObjectName(name);
+        button->setGeometry(Place(Control("Form1", name.toStdString())));
+    }
+    for (const char* name : {"Label1", "Label2"}) {
+        const ControlLayout& c = Control("Form1", name);
+        auto* label = new QLabel(QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size())),
+                                 client);
+        label->setObjectName(name);
+        label->setGeometry(Place(c));
+        label->setFont(assets::BoldLabelFont(c.pointSize));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QPalette white = label->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(white);
+    }
+    // The two hidden picture boxes of the drawing; their images are the engine's.
+    for (const char* name : {"picBack", "picBuffer"}) {
+        auto* box = new QFrame(this);
+        box->setObjectName(name);
+        box->setGeometry(Place(Control("Form1", name)));
+        box->hide();
+    }
+    ConnectCommands();
+}
+
+void StageWindowWidget::ConnectCommands() {
+    auto on = [this](const char* name, auto handler) {
+        connect(findChild<QAbstractButton*>(name), &QAbstractButton::clicked, this, handler);
+    };
+    on("Command1", [] { engine::AddBall(); });
+    on("Command2", [] { engine::RemoveBall(); });
+    on("Command3", [] { Exit(); });
+}
+
+void StageWindowWidget::Exit() {
+    engine::Form1().MyCon = false;
+    platform::ShowWindow("frmThanks", true);
 }
 
 QRegion StageWindowWidget::TakeChanges(bool toPaint) {

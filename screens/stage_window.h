@@ -23,6 +23,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ConnectCommands();
+    static void Exit();
+
     // The persistent image as last refreshed, and the same in the screen's format,
     // brought up to date when painted.
     platform::Surface shown_{engine::kStageWindowWidth, engine::kStageWindowHeight};

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "assets/stage_pictures.h"
 #include "engine/frame_loop.h"
 #include "engine/performance.h"
 #include "support/fake_backend.h"
+#include "support/standin_pictures.h"
 #include "platform/backend.h"
 
 namespace testing_support {
@@ -19,7 +19,7 @@ protected:
         platform::Install(&backend);
         engine::ResetModule1();
         engine::SetFrameObserver(nullptr);
-        engine::CreateForm1(assets::LoadStagePictures());
+        engine::CreateForm1(StandInPictures());
         engine::SetUpRun();
     }
     void TearDown() override { platform::Install(nullptr); }
