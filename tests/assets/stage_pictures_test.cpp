@@ -1,0 +1,50 @@
+// The stage's pictures as the game draws them: through the sprite lists, in High Color.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "assets/stage_pictures.h"
+#include "platform/image_list.h"
+
+namespace {
+
+TEST(StagePictures, RestingLeftForearmOverTheBackdropGivesTheStagePicture) {
+    engine::StagePictures pictures = assets::LoadStagePictures();
+    platform::Surface stage(454, 454), composed(454, 454);
+    stage.SetPicture(pictures.stage);
+    composed.SetPicture(pictures.backdrop);
+    platform::ImageList arms(28, 41, platform::kPureBlue);
+    for (const auto& frame : pictures.leftArm) arms.Add(frame);
+    ASSERT_TRUE(arms.Draw(1, composed, 168 * 15, 208 * 15));
+    for (int y = 0; y < 454; ++y)
+        for (int x = 0; x < 264; ++x) ASSERT_EQ(composed.At(x, y), stage.At(x, y)) << x << "," << y;
+}
+
+TEST(StagePictures, BallIsDrawnSixteenPixelsSquareWithItsBlueLeftOut) {
+    engine::StagePictures pictures = assets::LoadStagePictures();
+    platform::ImageList balls(16, 16, platform::kPureBlue);
+    balls.Add(pictures.ball);
+    platform::Surface black(40, 40);
+    ASSERT_TRUE(balls.Draw(1, black, 10 * 15, 10 * 15));
+    int minX = 99, maxX = -1, minY = 99, maxY = -1;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            if (black.At(x, y) == 0) continue;
+            EXPECT_NE(platform::FromHighColor(black.At(x, y)), platform::kPureBlue);
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    EXPECT_EQ(minX, 10);
+    EXPECT_EQ(maxX, 25);
+    EXPECT_EQ(minY, 10);
+    EXPECT_EQ(maxY, 25);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
