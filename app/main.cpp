@@ -1,6 +1,8 @@
 // jonglara: the game on the desktop.
 #include <QApplication>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,14 +14,22 @@
 
 namespace {
 
-// Qt aborts when it cannot reach a display; say so plainly instead.
-bool HaveDisplay() {
-    if (std::getenv("QT_QPA_PLATFORM")) return true;
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+// Qt aborts when it cannot reach a display; say so plainly instead. Returns what
+// is wrong, or nothing.
+std::string DisplayProblem() {
+    if (std::getenv("QT_QPA_PLATFORM")) return {};
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland) return {};
+    const char* x11 = std::getenv("DISPLAY");
+    if (!x11 || !*x11) return "no display to open a window on (DISPLAY is not set)";
+    // A local X display ":N" listens on a socket that must exist.
+    std::string display = x11;
+    if (display[0] == ':') {
+        std::string number = display.substr(1, display.find('.') - 1);
+        std::string socket = "/tmp/.X11-unix/X" + number;
+        if (access(socket.c_str(), F_OK) != 0) return "cannot reach the display " + display;
+    }
+    return {};
 }
 
 std::string JoinArguments(int argc, char** argv) {
@@ -34,8 +44,8 @@ std::string JoinArguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!HaveDisplay()) {
-        std::fprintf(stderr, "jonglara: no display to open a window on (DISPLAY is not set)\n");
+    if (std::string problem = DisplayProblem(); !problem.empty()) {
+        std::fprintf(stderr, "jonglara: %s\n", problem.c_str());
         return 1;
     }
     std::string commandLine = JoinArguments(argc, argv);

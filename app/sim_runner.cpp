@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -45,6 +48,12 @@ int RunSim(int argc, char** argv) {
 
     // Windows and controls are real widgets, on Qt's offscreen platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // Qt wants a private runtime folder and complains on every run without one.
+        std::string runtime = "/tmp/jonglara-runtime-" + std::to_string(getuid());
+        mkdir(runtime.c_str(), 0700);
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+    }
     int qtArgc = 1;
     QApplication qtApp(qtArgc, argv);
     SimBackend sim(options, std::move(script), stdout);

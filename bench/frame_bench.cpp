@@ -112,6 +112,10 @@ DesktopFigures MeasureDesktop(MeasuringBackend& backend, double seconds) {
     figures.workP50 = Percentile(work, 0.5);
     figures.workP90 = Percentile(work, 0.9);
     figures.frames = static_cast<int>(work.size());
+    if (std::getenv("BENCH_DEBUG")) {
+        for (std::size_t i = 0; i < periods.size(); ++i)
+            if (periods[i] > 15.5) std::printf("period %zu: %.3f ms (work %.3f)\n", i, periods[i], work[i]);
+    }
     return figures;
 }
 

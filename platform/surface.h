@@ -28,6 +28,7 @@ public:
     int Height() const { return height_; }
     std::uint16_t At(int x, int y) const { return pixels_[Index(x, y)]; }
     const std::uint16_t* Row(int y) const { return &pixels_[Index(0, y)]; }
+    // For writing pixels directly; the writer reports what it wrote with Touch.
     std::uint16_t* Row(int y) { return &pixels_[Index(0, y)]; }
 
     // The persistent image becomes the picture, drawn at the top-left corner over
@@ -35,37 +36,49 @@ public:
     void SetPicture(const Picture& picture);
     void SetPicture(const Surface& picture);
 
-    // Marks a rectangle as drawn into, for the cheap restore of SetPicture and for
-    // the refresh; callers that write through Row() report their writes here.
+    // Marks a rectangle as written by a direct drawing.
     void Touch(const Rect& r);
     // The union of all that changed since the last call: what a refresh must show.
     Rect TakeChanged();
 
 private:
+    friend Rect CopyWindow(Surface&, int, int, int, int, const Surface&, int, int,
+                           std::vector<Rect>*);
+
+    // The image is kept in tiles that know whether they still hold what a copy
+    // brought from a source's tile, so a copy skips what is already the same: most
+    // of each 200 x 200 window of the stage is backdrop that is there already.
+    static constexpr int kTileWidth = 32, kTileHeight = 8;
+    struct Tile {
+        std::uint64_t version = 0;           // changes with every write
+        const Surface* copyOf = nullptr;     // the source the whole tile was copied from,
+        std::uint64_t sourceVersion = 0;     // at this version of the source's tile,
+        std::uint64_t copiedAt = 0;          // when the tile itself had this version
+    };
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
-    void CopyAll(const Surface& picture);
+    int TileColumns() const { return (width_ + kTileWidth - 1) / kTileWidth; }
+    Tile& TileAt(int tx, int ty) { return tiles_[static_cast<std::size_t>(ty * TileColumns() + tx)]; }
+    const Tile& TileAt(int tx, int ty) const {
+        return tiles_[static_cast<std::size_t>(ty * TileColumns() + tx)];
+    }
     void Fill(const Rect& r);
 
     int width_ = 0;
     int height_ = 0;
     std::uint16_t back_ = 0;
     std::vector<std::uint16_t> pixels_;
+    std::vector<Tile> tiles_;
     Rect changed_;
-    // What was drawn since the picture was last set from `source_`: setting it again
-    // from the same source only restores these rectangles.
-    const Surface* source_ = nullptr;
-    std::uint64_t sourceVersion_ = 0;
-    std::uint64_t version_ = 0;
-    std::vector<Rect> drawnSincePicture_;
-    bool drawnEverywhere_ = true;
 };
 
 // GDI-style plain copy of a w x h window from src at (sx, sy) to dst at (x, y).
 // The parts that lie outside either surface are left out.
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy);
 
-// The copy alone, without marking the destination as drawn into; returns the
-// rectangle of the destination it wrote.
-Rect CopyWindow(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy);
+// The same copy, telling which parts of the destination it really had to write
+// (the rest already held the same pixels): their bounding rectangle, and each part
+// if `parts` is given.
+Rect CopyWindow(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+                std::vector<Rect>* parts = nullptr);
 
 }  // namespace platform

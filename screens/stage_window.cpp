@@ -133,37 +133,17 @@ void StageWindowWidget::Exit() {
     platform::ShowWindow("frmThanks", true);
 }
 
-QRegion StageWindowWidget::TakeChanges(bool toPaint) {
+QRegion StageWindowWidget::TakeChanges() {
     platform::Surface& picture = engine::Form1().picture;
     platform::Rect changed = picture.TakeChanged();
-    if (!toPaint) {
-        // Nothing will be painted now: a plain copy is cheaper than finding what differs.
-        platform::CopyWindow(shown_, changed.x, changed.y, changed.w, changed.h, picture, changed.x,
-                             changed.y);
-        unconverted_ += QRect(changed.x, changed.y, changed.w, changed.h);
-        return {};
-    }
+    if (changed.Empty()) return {};
+    // Only the parts that really differ are copied, and so painted: most of each
+    // copied window is backdrop that the screen shows already.
+    std::vector<platform::Rect> parts;
+    platform::CopyWindow(shown_, changed.x, changed.y, changed.w, changed.h, picture, changed.x,
+                         changed.y, &parts);
     QRegion differing;
-    // Most of a copied window is backdrop that was there already: only the bands
-    // of rows where pixels really differ are taken in, and painted.
-    constexpr int kBand = 8;
-    for (int top = changed.y; top < changed.y + changed.h; top += kBand) {
-        int bottom = std::min(top + kBand, changed.y + changed.h);
-        int left = changed.x + changed.w, right = changed.x - 1;
-        for (int y = top; y < bottom; ++y) {
-            const std::uint16_t* now = picture.Row(y);
-            std::uint16_t* was = shown_.Row(y);
-            int l = changed.x, r = changed.x + changed.w - 1;
-            if (std::equal(now + l, now + r + 1, was + l)) continue;
-            while (now[l] == was[l]) ++l;
-            if (l > r) continue;
-            while (now[r] == was[r]) --r;
-            std::copy(now + l, now + r + 1, was + l);
-            left = std::min(left, l);
-            right = std::max(right, r);
-        }
-        if (right >= left) differing += QRect(left, top, right - left + 1, bottom - top);
-    }
+    for (const platform::Rect& part : parts) differing += QRect(part.x, part.y, part.w, part.h);
     unconverted_ += differing;
     return differing;
 }

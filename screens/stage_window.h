@@ -15,7 +15,7 @@ namespace screens {
 class StageWindowWidget : public QWidget, public platform::qt::PersistentWindow {
 public:
     StageWindowWidget();
-    QRegion TakeChanges(bool toPaint) override;
+    QRegion TakeChanges() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,12 +7,16 @@
 namespace platform {
 namespace {
 
-// Past this many separate drawings a restore copies the whole picture instead.
-constexpr std::size_t kMaxTrackedDrawings = 48;
-
 std::uint64_t NextVersion() {
     static std::uint64_t counter = 0;
     return ++counter;
+}
+
+void CopyRows(Surface& dst, const Surface& src, const Rect& r, int dx, int dy) {
+    std::size_t bytes = static_cast<std::size_t>(r.w) * sizeof(std::uint16_t);
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        std::memmove(dst.Row(y + dy) + r.x + dx, src.Row(y) + r.x, bytes);
+    }
 }
 
 }  // namespace
@@ -49,8 +53,8 @@ Surface::Surface(int width, int height, std::uint32_t backColour)
       height_(height),
       back_(ToHighColor(backColour)),
       pixels_(static_cast<std::size_t>(width * height), back_),
-      changed_{0, 0, width, height},
-      version_(NextVersion()) {}
+      tiles_(static_cast<std::size_t>(TileColumns() * ((height + kTileHeight - 1) / kTileHeight))),
+      changed_{0, 0, width, height} {}
 
 void Surface::SetPicture(const Picture& picture) {
     std::fill(pixels_.begin(), pixels_.end(), back_);
@@ -59,84 +63,88 @@ void Surface::SetPicture(const Picture& picture) {
         std::uint16_t* row = Row(y);
         for (int x = 0; x < w; ++x) row[x] = ToHighColor(picture.At(x, y));
     }
-    source_ = nullptr;
-    drawnSincePicture_.clear();
-    drawnEverywhere_ = true;
-    changed_ = {0, 0, width_, height_};
-    version_ = NextVersion();
+    Touch({0, 0, width_, height_});
 }
 
 void Surface::SetPicture(const Surface& picture) {
-    bool cheap = source_ == &picture && sourceVersion_ == picture.version_ && !drawnEverywhere_;
-    if (cheap) {
-        // Only what was drawn since the last reset differs from the picture.
-        Rect bounds{0, 0, width_, height_};
-        for (const Rect& r : drawnSincePicture_) {
-            Rect clip = r.Intersected(bounds);
-            if (clip.Empty()) continue;
-            Fill(clip);  // where the picture does not reach, the back colour shows
-            CopyWindow(*this, clip.x, clip.y, clip.w, clip.h, picture, clip.x, clip.y);
-            changed_ = changed_.United(clip);
-        }
-        version_ = NextVersion();
-    } else {
-        CopyAll(picture);
-    }
-    source_ = &picture;
-    sourceVersion_ = picture.version_;
-    drawnSincePicture_.clear();
-    drawnEverywhere_ = false;
+    // Where the picture does not reach, the back colour shows.
+    if (picture.width_ < width_) Fill({picture.width_, 0, width_ - picture.width_, height_});
+    if (picture.height_ < height_) Fill({0, picture.height_, width_, height_ - picture.height_});
+    CopyWindow(*this, 0, 0, width_, height_, picture, 0, 0);
 }
 
 void Surface::Fill(const Rect& r) {
     for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(Row(y) + r.x, r.w, back_);
-}
-
-void Surface::CopyAll(const Surface& picture) {
-    std::fill(pixels_.begin(), pixels_.end(), back_);
-    int w = std::min(width_, picture.width_), h = std::min(height_, picture.height_);
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(Row(y), picture.Row(y), static_cast<std::size_t>(w) * sizeof(std::uint16_t));
-    }
-    changed_ = {0, 0, width_, height_};
-    version_ = NextVersion();
+    Touch(r);
 }
 
 void Surface::Touch(const Rect& r) {
-    changed_ = changed_.United(r);
-    version_ = NextVersion();
-    if (drawnEverywhere_) return;
-    if (drawnSincePicture_.size() >= kMaxTrackedDrawings) {
-        drawnEverywhere_ = true;
-        drawnSincePicture_.clear();
-    } else {
-        drawnSincePicture_.push_back(r);
-    }
+    Rect clip = r.Intersected({0, 0, width_, height_});
+    if (clip.Empty()) return;
+    changed_ = changed_.United(clip);
+    std::uint64_t version = NextVersion();
+    for (int ty = clip.y / kTileHeight; ty <= (clip.y + clip.h - 1) / kTileHeight; ++ty)
+        for (int tx = clip.x / kTileWidth; tx <= (clip.x + clip.w - 1) / kTileWidth; ++tx)
+            TileAt(tx, ty).version = version;
 }
 
 Rect Surface::TakeChanged() {
-    Rect r = changed_.Intersected({0, 0, width_, height_});
+    Rect r = changed_;
     changed_ = {};
     return r;
 }
 
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
-    Rect copied = CopyWindow(dst, x, y, w, h, src, sx, sy);
-    if (!copied.Empty()) dst.Touch(copied);
+    CopyWindow(dst, x, y, w, h, src, sx, sy);
 }
 
-Rect CopyWindow(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
+Rect CopyWindow(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+                std::vector<Rect>* parts) {
     // Clip the window against both surfaces, moving source and destination together.
     int left = std::max({0, -x, -sx});
     int top = std::max({0, -y, -sy});
     int right = std::min({w, dst.Width() - x, src.Width() - sx});
     int bottom = std::min({h, dst.Height() - y, src.Height() - sy});
     if (right <= left || bottom <= top) return {};
-    std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(std::uint16_t);
-    for (int row = top; row < bottom; ++row) {
-        std::memmove(dst.Row(y + row) + x + left, src.Row(sy + row) + sx + left, bytes);
+    Rect window{x + left, y + top, right - left, bottom - top};
+
+    if (x != sx || y != sy || &dst == &src) {
+        // Tiles only line up for a copy to the same place: copy it all.
+        CopyRows(dst, src, {sx + left, sy + top, window.w, window.h}, x - sx, y - sy);
+        dst.Touch(window);
+        if (parts) parts->push_back(window);
+        return window;
     }
-    return {x + left, y + top, right - left, bottom - top};
+
+    Rect copied;
+    const Rect srcBounds{0, 0, src.Width(), src.Height()};
+    const Rect dstBounds{0, 0, dst.Width(), dst.Height()};
+    constexpr int tw = Surface::kTileWidth, th = Surface::kTileHeight;
+    for (int ty = window.y / th; ty <= (window.y + window.h - 1) / th; ++ty) {
+        for (int tx = window.x / tw; tx <= (window.x + window.w - 1) / tw; ++tx) {
+            Surface::Tile& tile = dst.TileAt(tx, ty);
+            const Surface::Tile& from = src.TileAt(tx, ty);
+            bool same = tile.copyOf == &src && tile.sourceVersion == from.version &&
+                        tile.copiedAt == tile.version;
+            if (same) continue;
+            Rect area = Rect{tx * tw, ty * th, tw, th}.Intersected(dstBounds);
+            Rect part = area.Intersected(window);
+            CopyRows(dst, src, part, 0, 0);
+            tile.version = NextVersion();
+            // A tile copied whole holds the source's tile from now on, until either
+            // of the two changes.
+            Rect inSource = area.Intersected(srcBounds);
+            bool whole = part.w == area.w && part.h == area.h && inSource.w == area.w &&
+                         inSource.h == area.h;
+            tile.copyOf = whole ? &src : nullptr;
+            tile.sourceVersion = from.version;
+            tile.copiedAt = tile.version;
+            copied = copied.United(part);
+            if (parts) parts->push_back(part);
+        }
+    }
+    dst.changed_ = dst.changed_.United(copied);
+    return copied;
 }
 
 }  // namespace platform

@@ -124,7 +124,7 @@ void QtBackend::RefreshWindow(std::string_view name) {
 
 void QtBackend::Repaint(QWidget* window) {
     if (auto* persistent = dynamic_cast<PersistentWindow*>(window)) {
-        QRegion changed = persistent->TakeChanges(true);
+        QRegion changed = persistent->TakeChanges();
         if (!changed.isEmpty()) window->repaint(changed);
     } else {
         window->repaint();

@@ -25,12 +25,11 @@ struct WindowDefinition {
 void DefineWindow(const std::string& name, WindowDefinition definition);
 
 // A window with a persistent image: a refresh takes what changed in it since the
-// last refresh into what the window paints; `toPaint` asks for where it differs,
-// to be painted now.
+// last refresh into what the window paints, and returns where that differs.
 class PersistentWindow {
 public:
     virtual ~PersistentWindow() = default;
-    virtual QRegion TakeChanges(bool toPaint) = 0;
+    virtual QRegion TakeChanges() = 0;
 };
 
 class QtBackend : public Backend {

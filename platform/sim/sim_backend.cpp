@@ -90,7 +90,7 @@ void SimBackend::OnAnswer(MsgBoxResult button) {
 void SimBackend::Repaint(QWidget* window) {
     // No screen to paint on: the window only takes in what it now shows, which a
     // shot paints when it is taken.
-    if (auto* persistent = dynamic_cast<qt::PersistentWindow*>(window)) persistent->TakeChanges(false);
+    if (auto* persistent = dynamic_cast<qt::PersistentWindow*>(window)) persistent->TakeChanges();
 }
 
 }  // namespace platform::sim

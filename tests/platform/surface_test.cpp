@@ -100,3 +100,72 @@ TEST(ImageList, TwipPositionsGoToTheNearestPixelAndBadIndexesDrawNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copy may skip what the destination already holds; whatever the order of draws,
+// resets and copies, the pixels must come out as plain copies would give them.
+TEST(CopySkipping, GivesTheSamePixelsAsPlainCopies) {
+    constexpr int kW = 120, kH = 90;
+    Picture backdrop = Solid(kW, kH, 0);
+    for (std::size_t i = 0; i < backdrop.pixels.size(); ++i) backdrop.pixels[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF;
+    platform::Surface back(kW, kH), buffer(kW, kH), stage(kW + 30, kH - 10, 0x000000), shown(kW + 30, kH - 10);
+    back.SetPicture(backdrop);
+    buffer.SetPicture(back);
+    stage.SetPicture(back);
+    // The reference: the same operations on plain arrays.
+    std::vector<std::uint16_t> refBuffer(kW * kH), refStage(static_cast<std::size_t>((kW + 30) * (kH - 10)));
+    auto refAt = [](std::vector<std::uint16_t>& v, int w, int x, int y) -> std::uint16_t& {
+        return v[static_cast<std::size_t>(y * w + x)];
+    };
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) refAt(refBuffer, kW, x, y) = back.At(x, y);
+    for (int y = 0; y < kH - 10; ++y)
+        for (int x = 0; x < kW + 30; ++x) refAt(refStage, kW + 30, x, y) = x < kW ? back.At(x, y) : 0;
+
+    platform::ImageList sprite(7, 5, platform::kPureBlue);
+    Picture spritePicture = Solid(7, 5, 0xFFEE00);
+    spritePicture.pixels[3] = platform::kPureBlue;
+    sprite.Add(spritePicture);
+    std::uint32_t seed = 12345;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (int step = 0; step < 3000; ++step) {
+        int op = next(10);
+        int x = next(kW + 40) - 20, y = next(kH + 30) - 20;
+        if (op < 4) {  // a sprite into the buffer
+            sprite.Draw(1, buffer, static_cast<float>(x * 15), static_cast<float>(y * 15));
+            for (int j = 0; j < 5; ++j)
+                for (int i = 0; i < 7; ++i)
+                    if (i + j * 7 != 3 && x + i >= 0 && x + i < kW && y + j >= 0 && y + j < kH)
+                        refAt(refBuffer, kW, x + i, y + j) = platform::ToHighColor(0xFFEE00);
+        } else if (op < 8) {  // a window to the stage
+            int size = 5 + next(60);
+            platform::BitBlt(stage, x, y, size, size, buffer, x, y);
+            for (int j = std::max(0, y); j < std::min(y + size, kH - 10); ++j)
+                for (int i = std::max(0, x); i < std::min(x + size, kW); ++i)
+                    refAt(refStage, kW + 30, i, j) = refAt(refBuffer, kW, i, j);
+        } else if (op == 8) {  // the buffer reset
+            buffer.SetPicture(back);
+            for (int j = 0; j < kH; ++j)
+                for (int i = 0; i < kW; ++i) refAt(refBuffer, kW, i, j) = back.At(i, j);
+        } else {  // the stage shown: copied on
+            platform::Rect changed = stage.TakeChanged();
+            platform::CopyWindow(shown, changed.x, changed.y, changed.w, changed.h, stage, changed.x, changed.y);
+        }
+        if (step % 100 != 99) continue;
+        platform::Rect changed = stage.TakeChanged();
+        platform::CopyWindow(shown, changed.x, changed.y, changed.w, changed.h, stage, changed.x, changed.y);
+        for (int j = 0; j < kH; ++j)
+            for (int i = 0; i < kW; ++i) ASSERT_EQ(buffer.At(i, j), refAt(refBuffer, kW, i, j)) << step;
+        for (int j = 0; j < kH - 10; ++j)
+            for (int i = 0; i < kW + 30; ++i) {
+                ASSERT_EQ(stage.At(i, j), refAt(refStage, kW + 30, i, j)) << step << " at " << i << "," << j;
+                ASSERT_EQ(shown.At(i, j), stage.At(i, j)) << step << " at " << i << "," << j;
+            }
+    }
+}
+
+}  // namespace
