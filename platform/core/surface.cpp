@@ -54,7 +54,12 @@ Surface::Surface(int width, int height, std::uint32_t backColour)
       back_(ToHighColor(backColour)),
       pixels_(static_cast<std::size_t>(width * height), back_),
       tiles_(static_cast<std::size_t>(TileColumns() * ((height + kTileHeight - 1) / kTileHeight))),
-      changed_{0, 0, width, height} {}
+      changed_{0, 0, width, height} {
+    // Fresh versions: no copy record anywhere can mistake this surface for one that
+    // lived at the same address before.
+    std::uint64_t version = NextVersion();
+    for (Tile& tile : tiles_) tile.version = version;
+}
 
 void Surface::SetPicture(const Picture& picture) {
     std::fill(pixels_.begin(), pixels_.end(), back_);
