@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/frame_loop.h"
@@ -58,8 +59,14 @@ public:
         }
         DesktopBackend::Yield(mayWait, deadline);
     }
+    void RefreshWindow(std::string_view name) override {
+        auto start = Clock::now();
+        DesktopBackend::RefreshWindow(name);
+        refresh.push_back(Ms(Clock::now() - start));
+    }
     bool waiting = false;
     Clock::time_point workEnd;
+    std::vector<double> refresh;
 };
 
 // Keeps ten balls in the air: every ball that comes to rest is thrown across.
@@ -112,11 +119,23 @@ DesktopFigures MeasureDesktop(MeasuringBackend& backend, double seconds) {
     figures.workP50 = Percentile(work, 0.5);
     figures.workP90 = Percentile(work, 0.9);
     figures.frames = static_cast<int>(work.size());
-    if (std::getenv("BENCH_DEBUG")) {
-        for (std::size_t i = 0; i < periods.size(); ++i)
-            if (periods[i] > 15.5) std::printf("period %zu: %.3f ms (work %.3f)\n", i, periods[i], work[i]);
-    }
     return figures;
+}
+
+// What the machine itself allows: the mean period of a plain loop that sleeps to
+// each 15 ms deadline. On a busy or virtual machine it is above 15 too.
+double BaselineMeanPeriod(double seconds) {
+    auto start = Clock::now(), last = start;
+    double sum = 0;
+    int periods = 0;
+    while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
+        std::this_thread::sleep_until(last + std::chrono::milliseconds(15));
+        auto now = Clock::now();
+        sum += Ms(now - last);
+        ++periods;
+        last = now;
+    }
+    return sum / periods;
 }
 
 // A script that brings ten balls in and throws whatever comes down.
@@ -170,6 +189,10 @@ int main(int argc, char** argv) {
     std::printf("  mean period      %.3f ms\n", desktop.meanPeriod);
     std::printf("  |period - 15|    p50 %.3f ms, p90 %.3f ms\n", desktop.devP50, desktop.devP90);
     std::printf("  frame work       p50 %.3f ms, p90 %.3f ms\n", desktop.workP50, desktop.workP90);
+
+    std::printf("  refresh          p50 %.3f ms (of the frame work)\n", Percentile(backend.refresh, 0.5));
+    std::printf("  baseline         %.3f ms mean period of a plain 15 ms sleep loop here\n",
+                BaselineMeanPeriod(3));
 
     const int virtualMs = 120000;
     double simSpeed = MeasureSimSpeed(simPath, virtualMs);
