@@ -11,8 +11,8 @@ platform::sim::TraceLine FrameLine(std::int64_t t, engine::FrameKind kind, int n
     for (int slot = 1; slot <= form.NumBalls; ++slot) {
         const engine::Ball& ball = *engine::Balls[static_cast<std::size_t>(slot)];
         if (slot > 1) balls += ",";
-        balls += "[" + JsonSingle(ball.X) + "," + JsonSingle(ball.Y) + "," + JsonSingle(ball.XDelta) +
-                 "," + JsonSingle(ball.YDelta) + "]";
+        balls += "[" + JsonSingle(ball.X) + "," + JsonSingle(ball.Y) + "," +
+                 JsonSingle(ball.XDelta) + "," + JsonSingle(ball.YDelta) + "]";
     }
     balls += "]";
     platform::sim::TraceLine line(t);

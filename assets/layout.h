@@ -10,18 +10,20 @@ namespace assets::layout {
 constexpr int kTwipsPerPixel = 15;
 
 // Twips to whole pixels, to the nearest.
-constexpr int Pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int Pixels(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 
 enum class Border { FixedDialog, None };
 
 struct WindowLayout {
     std::string_view name;
-    int width, height;     // client area, twips
+    int width, height;  // client area, twips
     Border border;
     std::string_view title;  // empty for the borderless windows
-    bool blackBack;        // otherwise the system's default back colour
-    bool autoRedraw;       // drawing persists
-    bool keyPreview;       // takes keys before its controls
+    bool blackBack;          // otherwise the system's default back colour
+    bool autoRedraw;         // drawing persists
+    bool keyPreview;         // takes keys before its controls
 
     int PixelWidth() const { return Pixels(width); }
     int PixelHeight() const { return Pixels(height); }
@@ -33,11 +35,11 @@ struct ControlLayout {
     std::string_view window;
     std::string_view name;
     Kind kind;
-    std::string_view container;  // the window, or the picture box that holds it
+    std::string_view container;    // the window, or the picture box that holds it
     int left, top, width, height;  // twips, relative to the container
     bool visible;
-    std::string_view caption;     // push buttons and labels
-    double pointSize;             // labels: their bold font's size
+    std::string_view caption;  // push buttons and labels
+    double pointSize;          // labels: their bold font's size
 
     int PixelLeft() const { return Pixels(left); }
     int PixelTop() const { return Pixels(top); }

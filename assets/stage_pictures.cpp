@@ -11,7 +11,8 @@ platform::Picture ToPicture(const QImage& image) {
     picture.pixels.reserve(static_cast<std::size_t>(rgb.width() * rgb.height()));
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) picture.pixels.push_back(row[x] & 0xFFFFFFu);
+        for (int x = 0; x < rgb.width(); ++x)
+            picture.pixels.push_back(row[x] & 0xFFFFFFu);
     }
     return picture;
 }

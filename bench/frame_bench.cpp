@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "assets/stage_pictures.h"
 #include "engine/frame_loop.h"
 #include "engine/performance.h"
 #include "engine/roster.h"
@@ -26,18 +27,21 @@
 #include "platform/desktop/desktop_backend.h"
 #include "platform/window.h"
 #include "screens/stage_window.h"
-#include "assets/stage_pictures.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](timeval tv) { return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6; };
+    auto seconds = [](timeval tv) {
+        return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -50,7 +54,7 @@ double Percentile(std::vector<double> values, double p) {
 
 // Notes when a frame's work ends: at its first waiting yield.
 class MeasuringBackend : public platform::desktop::DesktopBackend {
-public:
+  public:
     using DesktopBackend::DesktopBackend;
     void Yield(bool mayWait, std::int32_t deadline) override {
         if (mayWait && !waiting) {
@@ -112,7 +116,8 @@ DesktopFigures MeasureDesktop(MeasuringBackend& backend, double seconds) {
     double wall = std::chrono::duration<double>(Clock::now() - start).count();
     figures.cpuShare = (CpuSeconds() - cpuStart) / wall;
     double sum = 0;
-    for (double p : periods) sum += p;
+    for (double p : periods)
+        sum += p;
     figures.meanPeriod = periods.empty() ? 0 : sum / static_cast<double>(periods.size());
     figures.devP50 = Percentile(deviations, 0.5);
     figures.devP90 = Percentile(deviations, 0.9);
@@ -141,16 +146,18 @@ double BaselineMeanPeriod(double seconds) {
 // A script that brings ten balls in and throws whatever comes down.
 std::string JugglingScript(int virtualMs) {
     std::string script;
-    for (int i = 0; i < 7; ++i) script += std::to_string(1600 + 50 * i) + " key Space\n";
-    for (int t = 2000; t < virtualMs; t += 40) script += std::to_string(t) + (t % 80 ? " key Z\n" : " key M\n");
+    for (int i = 0; i < 7; ++i)
+        script += std::to_string(1600 + 50 * i) + " key Space\n";
+    for (int t = 2000; t < virtualMs; t += 40)
+        script += std::to_string(t) + (t % 80 ? " key Z\n" : " key M\n");
     return script;
 }
 
 double MeasureSimSpeed(const std::string& simPath, int virtualMs) {
     std::string scriptPath = "/tmp/jonglara-bench-script.txt";
     std::ofstream(scriptPath) << JugglingScript(virtualMs);
-    std::string command = simPath + " --until " + std::to_string(virtualMs) + " " + scriptPath +
-                          " > /dev/null 2>&1";
+    std::string command =
+        simPath + " --until " + std::to_string(virtualMs) + " " + scriptPath + " > /dev/null 2>&1";
     auto start = Clock::now();
     int status = std::system(command.c_str());
     double wallMs = Ms(Clock::now() - start);
@@ -169,38 +176,44 @@ int main(int argc, char** argv) {
         if (option == "--seconds") seconds = std::atof(argv[i + 1]);
         if (option == "--sim") simPath = argv[i + 1];
     }
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     MeasuringBackend backend("");
     platform::Install(&backend);
 
     DesktopFigures desktop;
-    platform::qt::DefineWindow("Form1", {
-        .create = [] {
-            engine::CreateForm1(assets::LoadStagePictures());
-            return new screens::StageWindowWidget();
-        },
-        .load = [&] { desktop = MeasureDesktop(backend, seconds); },
-    });
+    platform::qt::DefineWindow("Form1",
+                               {
+                                   .create =
+                                       [] {
+                                           engine::CreateForm1(assets::LoadStagePictures());
+                                           return new screens::StageWindowWidget();
+                                       },
+                                   .load = [&] { desktop = MeasureDesktop(backend, seconds); },
+                               });
     platform::ShowWindow("Form1");
-    std::printf("desktop (%s): %d frames with %d balls\n", qPrintable(QGuiApplication::platformName()),
-                desktop.frames, static_cast<int>(engine::Form1().NumBalls));
+    std::printf("desktop (%s): %d frames with %d balls\n",
+                qPrintable(QGuiApplication::platformName()), desktop.frames,
+                static_cast<int>(engine::Form1().NumBalls));
     std::printf("  cpu share        %.3f (cpu seconds per wall second)\n", desktop.cpuShare);
     std::printf("  mean period      %.3f ms\n", desktop.meanPeriod);
     std::printf("  |period - 15|    p50 %.3f ms, p90 %.3f ms\n", desktop.devP50, desktop.devP90);
     std::printf("  frame work       p50 %.3f ms, p90 %.3f ms\n", desktop.workP50, desktop.workP90);
 
-    std::printf("  refresh          p50 %.3f ms (of the frame work)\n", Percentile(backend.refresh, 0.5));
+    std::printf("  refresh          p50 %.3f ms (of the frame work)\n",
+                Percentile(backend.refresh, 0.5));
     std::printf("  baseline         %.3f ms mean period of a plain 15 ms sleep loop here\n",
                 BaselineMeanPeriod(3));
 
     const int virtualMs = 120000;
     double simSpeed = MeasureSimSpeed(simPath, virtualMs);
     std::printf("sim: %d virtual ms at %.0f virtual ms per real ms\n", virtualMs, simSpeed);
-    std::printf("bench: cpu_share=%.3f mean_period_ms=%.3f dev_p50_ms=%.3f dev_p90_ms=%.3f "
-                "work_p50_ms=%.3f work_p90_ms=%.3f sim_speed=%.0f\n",
-                desktop.cpuShare, desktop.meanPeriod, desktop.devP50, desktop.devP90, desktop.workP50,
-                desktop.workP90, simSpeed);
+    std::printf(
+        "bench: cpu_share=%.3f mean_period_ms=%.3f dev_p50_ms=%.3f dev_p90_ms=%.3f "
+        "work_p50_ms=%.3f work_p90_ms=%.3f sim_speed=%.0f\n",
+        desktop.cpuShare, desktop.meanPeriod, desktop.devP50, desktop.devP90, desktop.workP50,
+        desktop.workP90, simSpeed);
     std::fflush(stdout);
     std::_Exit(0);
 }

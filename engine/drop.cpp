@@ -39,7 +39,8 @@ bool FallOutFrame(StageWindow& form, int number) {
 }
 
 void ReleaseBalls(StageWindow& form) {
-    for (std::int16_t i = 1; i <= form.NumBalls; ++i) Balls[static_cast<std::size_t>(i)].reset();
+    for (std::int16_t i = 1; i <= form.NumBalls; ++i)
+        Balls[static_cast<std::size_t>(i)].reset();
     form.NumBalls = 0;
     form.LeftHand = 0;
     form.RightHand = 0;

@@ -91,7 +91,8 @@ void WaitForDeadline(std::int32_t deadline) {
 
 void Form1_Load() {
     SetUpRun();
-    while (Form1().MyCon) RunFrame();
+    while (Form1().MyCon)
+        RunFrame();
 }
 
 void SetUpRun() {

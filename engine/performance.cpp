@@ -37,8 +37,10 @@ StageWindow::StageWindow(const StagePictures& pictures)
     picBack.SetPicture(pictures.backdrop);
     picBuffer.SetPicture(pictures.backdrop);
     ImageList1.Add(pictures.ball);
-    for (const auto& frame : pictures.leftArm) ImageList2.Add(frame);
-    for (const auto& frame : pictures.rightArm) ImageList3.Add(frame);
+    for (const auto& frame : pictures.leftArm)
+        ImageList2.Add(frame);
+    for (const auto& frame : pictures.rightArm)
+        ImageList3.Add(frame);
 }
 
 StageWindow& Form1() {
@@ -46,7 +48,9 @@ StageWindow& Form1() {
     return *form1;
 }
 
-bool Form1Exists() { return form1 != nullptr; }
+bool Form1Exists() {
+    return form1 != nullptr;
+}
 
 void CreateForm1(const StagePictures& pictures) {
     form1.reset();
@@ -61,7 +65,8 @@ void ResetModule1() {
     GameType = 0;
     PerformanceWon = false;
     ThemeIndex = 0;
-    for (auto& slot : Balls) slot.reset();
+    for (auto& slot : Balls)
+        slot.reset();
 }
 
 Ball& NewBall(int slot) {

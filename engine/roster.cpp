@@ -55,8 +55,9 @@ void RemoveBall() {
     StageWindow& form = Form1();
     if (RosterLocked(form)) return;
     if (form.NumBalls < 2) {
-        platform::MsgBox("Jonglara requires that at least 1 ball be used.", "Jonglara:",
-                         platform::MsgBoxButtons::OK, platform::MsgBoxIcon::Information);
+        platform::MsgBox("Jonglara requires that at least 1 ball be used.",
+                         "Jonglara:", platform::MsgBoxButtons::OK,
+                         platform::MsgBoxIcon::Information);
         return;
     }
     Balls[static_cast<std::size_t>(form.NumBalls)].reset();
@@ -68,8 +69,12 @@ void RemoveBall() {
     platform::FocusWindow("Form1");
 }
 
-void OpeningFeedTick() { FeedTick(Form1().Timer1, kOpeningFeedLimit); }
+void OpeningFeedTick() {
+    FeedTick(Form1().Timer1, kOpeningFeedLimit);
+}
 
-void FiveBallFeedTick() { FeedTick(Form1().Timer5, kFiveBallFeedLimit); }
+void FiveBallFeedTick() {
+    FeedTick(Form1().Timer5, kFiveBallFeedLimit);
+}
 
 }  // namespace engine

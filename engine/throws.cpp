@@ -8,8 +8,12 @@
 namespace engine {
 namespace {
 
-bool IsLeftKey(std::int16_t key) { return key == kKeyZ || key == kKeyA; }
-bool IsRightKey(std::int16_t key) { return key == kKeyM || key == kKeyK; }
+bool IsLeftKey(std::int16_t key) {
+    return key == kKeyZ || key == kKeyA;
+}
+bool IsRightKey(std::int16_t key) {
+    return key == kKeyM || key == kKeyK;
+}
 
 // The ball in `hand` leaves it from the throw point; it keeps its height.
 void Throw(std::int16_t& hand, float xDelta, float x) {
@@ -53,7 +57,8 @@ void Form1_KeyDown(std::int16_t keyCode, std::int16_t /*shift*/) {
         return;
     }
     if (keyCode == kKeyZ && form.LeftHand != 0) Throw(form.LeftHand, -form.InitXDelta, kLeftThrowX);
-    if (keyCode == kKeyM && form.RightHand != 0) Throw(form.RightHand, form.InitXDelta, kRightThrowX);
+    if (keyCode == kKeyM && form.RightHand != 0)
+        Throw(form.RightHand, form.InitXDelta, kRightThrowX);
     if (!form.VerticalThrows) return;
     if (keyCode == kKeyA && form.LeftHand != 0) Throw(form.LeftHand, 0, kLeftThrowX);
     if (keyCode == kKeyK && form.RightHand != 0) Throw(form.RightHand, 0, kRightThrowX);

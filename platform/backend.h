@@ -16,7 +16,7 @@ namespace platform {
 class Timer;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     virtual std::int32_t Now() = 0;

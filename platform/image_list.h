@@ -12,7 +12,7 @@ namespace platform {
 constexpr int kTwipsPerPixel = 15;
 
 class ImageList {
-public:
+  public:
     ImageList() = default;
     ImageList(int width, int height, std::uint32_t maskColour);
 
@@ -31,7 +31,7 @@ public:
     // nothing, for an index the list does not hold or a position out of range.
     bool Draw(int index, Surface& dst, float xTwips, float yTwips) const;
 
-private:
+  private:
     struct Image {
         std::vector<std::uint16_t> colour;
         std::vector<std::uint8_t> opaque;

@@ -8,7 +8,7 @@
 namespace platform {
 
 class SoundBuffer {
-public:
+  public:
     virtual ~SoundBuffer() = default;  // releasing a buffer silences it
     // Starts the sound without blocking: once to the end, or looping until stopped.
     // A finished one-shot buffer played again starts from its beginning.
@@ -17,7 +17,7 @@ public:
 };
 
 class SoundDevice {
-public:
+  public:
     virtual ~SoundDevice() = default;
     // Loads a whole WAV file into a new buffer; `name` is the game's name for the
     // buffer. Returns null when the file is missing or unreadable.

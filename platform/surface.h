@@ -20,7 +20,7 @@ std::uint16_t ToHighColor(std::uint32_t rgb);
 std::uint32_t FromHighColor(std::uint16_t pixel);
 
 class Surface {
-public:
+  public:
     Surface() = default;
     Surface(int width, int height, std::uint32_t backColour = 0);
 
@@ -41,7 +41,7 @@ public:
     // The union of all that changed since the last call: what a refresh must show.
     Rect TakeChanged();
 
-private:
+  private:
     friend Rect CopyWindow(Surface&, int, int, int, int, const Surface&, int, int,
                            std::vector<Rect>*);
 
@@ -50,14 +50,16 @@ private:
     // of each 200 x 200 window of the stage is backdrop that is there already.
     static constexpr int kTileWidth = 32, kTileHeight = 8;
     struct Tile {
-        std::uint64_t version = 0;           // changes with every write
-        const Surface* copyOf = nullptr;     // the source the whole tile was copied from,
-        std::uint64_t sourceVersion = 0;     // at this version of the source's tile,
-        std::uint64_t copiedAt = 0;          // when the tile itself had this version
+        std::uint64_t version = 0;        // changes with every write
+        const Surface* copyOf = nullptr;  // the source the whole tile was copied from,
+        std::uint64_t sourceVersion = 0;  // at this version of the source's tile,
+        std::uint64_t copiedAt = 0;       // when the tile itself had this version
     };
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
     int TileColumns() const { return (width_ + kTileWidth - 1) / kTileWidth; }
-    Tile& TileAt(int tx, int ty) { return tiles_[static_cast<std::size_t>(ty * TileColumns() + tx)]; }
+    Tile& TileAt(int tx, int ty) {
+        return tiles_[static_cast<std::size_t>(ty * TileColumns() + tx)];
+    }
     const Tile& TileAt(int tx, int ty) const {
         return tiles_[static_cast<std::size_t>(ty * TileColumns() + tx)];
     }

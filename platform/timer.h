@@ -11,7 +11,7 @@ namespace platform {
 // it is due at E+I, E+2I, ...; it ticks at most once per yield; disabling cancels,
 // and enabling again restarts the count from the current reading.
 class Timer {
-public:
+  public:
     Timer(std::string name, std::int32_t interval, std::function<void()> tick);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -22,7 +22,7 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool on);
 
-private:
+  private:
     friend class TimerQueue;
     std::string name_;
     std::int32_t interval_;
@@ -34,7 +34,7 @@ private:
 
 // The live timers, as the backends see them.
 class TimerQueue {
-public:
+  public:
     // Ticks every enabled timer that is due at `now`, earliest due first, then by
     // name; each at most once for the given yield (numbered by the backend).
     static void DeliverDue(std::int32_t now, std::uint64_t yieldNumber);

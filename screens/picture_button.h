@@ -8,13 +8,13 @@
 namespace screens {
 
 class PictureButton : public QAbstractButton {
-public:
+  public:
     PictureButton(QImage face, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage face_;
 };
 

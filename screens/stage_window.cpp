@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 
 #include "assets/art/art.h"
@@ -15,8 +15,8 @@
 #include "engine/roster.h"
 #include "engine/throws.h"
 #include "platform/window.h"
-#include "screens/picture_button.h"
 #include "screens/key_codes.h"
+#include "screens/picture_button.h"
 
 namespace screens {
 namespace {
@@ -33,7 +33,6 @@ const std::vector<QRgb>& HighColorTable() {
     return table;
 }
 
-
 QRect Place(const assets::layout::ControlLayout& c) {
     return {c.PixelLeft(), c.PixelTop(), c.PixelWidth(), c.PixelHeight()};
 }
@@ -41,7 +40,7 @@ QRect Place(const assets::layout::ControlLayout& c) {
 // A picture box with the standard single border; what it holds goes on its client
 // area, inside the border, which shows its picture from the top-left corner.
 class PictureBox : public QFrame {
-public:
+  public:
     PictureBox(const QString& name, QImage picture, QWidget* parent) : QFrame(parent) {
         setObjectName(name);
         setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -49,25 +48,25 @@ public:
     }
     QWidget* ClientArea() const { return client_; }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override {
         QFrame::resizeEvent(event);
         client_->setGeometry(contentsRect());
     }
 
-private:
+  private:
     class Client : public QWidget {
-    public:
+      public:
         Client(QImage picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {}
 
-    protected:
+      protected:
         void paintEvent(QPaintEvent*) override {
             QPainter painter(this);
             painter.fillRect(rect(), Qt::black);
             painter.drawImage(0, 0, picture_);
         }
 
-    private:
+      private:
         QImage picture_;
     };
     Client* client_;
@@ -80,7 +79,8 @@ StageWindowWidget::StageWindowWidget() {
     const WindowLayout& layout = Window("Form1");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8(layout.title.data(), static_cast<qsizetype>(layout.title.size())));
+    setWindowTitle(
+        QString::fromUtf8(layout.title.data(), static_cast<qsizetype>(layout.title.size())));
     setWindowIcon(QPixmap::fromImage(assets::art::WindowIcon()));
     setFixedSize(layout.PixelWidth(), layout.PixelHeight());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -99,8 +99,8 @@ StageWindowWidget::StageWindowWidget() {
     }
     for (const char* name : {"Label1", "Label2"}) {
         const ControlLayout& c = Control("Form1", name);
-        auto* label = new QLabel(QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size())),
-                                 client);
+        auto* label = new QLabel(
+            QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size())), client);
         label->setObjectName(name);
         label->setGeometry(Place(c));
         label->setFont(assets::BoldLabelFont(c.pointSize));
@@ -143,7 +143,8 @@ QRegion StageWindowWidget::TakeChanges() {
     platform::CopyWindow(shown_, changed.x, changed.y, changed.w, changed.h, picture, changed.x,
                          changed.y, &parts);
     QRegion differing;
-    for (const platform::Rect& part : parts) differing += QRect(part.x, part.y, part.w, part.h);
+    for (const platform::Rect& part : parts)
+        differing += QRect(part.x, part.y, part.w, part.h);
     unconverted_ += differing;
     return differing;
 }
@@ -155,7 +156,8 @@ void StageWindowWidget::paintEvent(QPaintEvent* event) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             const std::uint16_t* from = shown_.Row(y);
             auto* to = reinterpret_cast<QRgb*>(screenImage_.scanLine(y));
-            for (int x = r.left(); x <= r.right(); ++x) to[x] = table[from[x]];
+            for (int x = r.left(); x <= r.right(); ++x)
+                to[x] = table[from[x]];
         }
     }
     unconverted_ = {};
@@ -179,14 +181,15 @@ void StageWindowWidget::closeEvent(QCloseEvent* event) {
 }
 
 void DefineStageWindow() {
-    platform::qt::DefineWindow("Form1", {
-                                            .create =
-                                                [] {
-                                                    engine::CreateForm1(assets::LoadStagePictures());
-                                                    return new StageWindowWidget();
-                                                },
-                                            .load = engine::Form1_Load,
-                                        });
+    platform::qt::DefineWindow("Form1",
+                               {
+                                   .create =
+                                       [] {
+                                           engine::CreateForm1(assets::LoadStagePictures());
+                                           return new StageWindowWidget();
+                                       },
+                                   .load = engine::Form1_Load,
+                               });
 }
 
 }  // namespace screens

@@ -13,16 +13,16 @@
 namespace screens {
 
 class StageWindowWidget : public QWidget, public platform::qt::PersistentWindow {
-public:
+  public:
     StageWindowWidget();
     QRegion TakeChanges() override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void ConnectCommands();
     static void Exit();
 

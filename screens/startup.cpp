@@ -5,8 +5,12 @@
 
 namespace screens {
 
-void DefineWindows() { DefineStageWindow(); }
+void DefineWindows() {
+    DefineStageWindow();
+}
 
-void StartProgram() { platform::ShowWindow("Form1"); }
+void StartProgram() {
+    platform::ShowWindow("Form1");
+}
 
 }  // namespace screens

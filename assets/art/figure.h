@@ -20,24 +20,24 @@ inline constexpr double kSoleY = 300;
 inline constexpr QPointF kHeadCentre{227, 152};
 
 struct Costume {
-  QRgb outline, skin, skinShade, skinLight;
-  QRgb shirt, shirtShade, shirtSpot, trim;
-  QRgb trousers, trousersShade, stripe;
-  QRgb shoe, shoeShade;
-  QRgb capLeft, capMiddle, capRight, capBand, bell, bellShade;
-  QRgb eye, mouth, nose, mask, maskShade;
+    QRgb outline, skin, skinShade, skinLight;
+    QRgb shirt, shirtShade, shirtSpot, trim;
+    QRgb trousers, trousersShade, stripe;
+    QRgb shoe, shoeShade;
+    QRgb capLeft, capMiddle, capRight, capBand, bell, bellShade;
+    QRgb eye, mouth, nose, mask, maskShade;
 
-  // The same costume with every colour moved `amount` of the way to `colour`:
-  // a faint or tinted fool.
-  Costume Toward(QRgb colour, double amount) const;
+    // The same costume with every colour moved `amount` of the way to `colour`:
+    // a faint or tinted fool.
+    Costume Toward(QRgb colour, double amount) const;
 };
 
 Costume StandardCostume();
 
 struct Options {
-  Costume costume = StandardCostume();
-  bool forearms = true;   // the stage adds its forearms as separate sprites
-  bool shadow = false;    // a soft shadow under his feet
+    Costume costume = StandardCostume();
+    bool forearms = true;  // the stage adds its forearms as separate sprites
+    bool shadow = false;   // a soft shadow under his feet
 };
 
 void DrawPerformer(QPainter& p, const Options& options);

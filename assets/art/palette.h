@@ -50,13 +50,13 @@ inline constexpr QRgb kPaper = qRgb(255, 255, 255);
 inline constexpr QRgb kCream = qRgb(255, 240, 214);
 
 inline QColor Colour(QRgb rgb, int alpha = 255) {
-  return QColor(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha);
+    return QColor(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha);
 }
 
 // Linear mix of two colours, t = 0 gives a, t = 1 gives b.
 inline QRgb Mix(QRgb a, QRgb b, double t) {
-  auto ch = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
-  return qRgb(ch(qRed(a), qRed(b)), ch(qGreen(a), qGreen(b)), ch(qBlue(a), qBlue(b)));
+    auto ch = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
+    return qRgb(ch(qRed(a), qRed(b)), ch(qGreen(a), qGreen(b)), ch(qBlue(a), qBlue(b)));
 }
 
 }  // namespace assets::art::palette

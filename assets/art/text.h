@@ -18,11 +18,11 @@ enum class Face { Sans, SansBold, Serif, SerifBold };
 enum class Align { Left, Centre, Right };
 
 struct Style {
-  QColor fill = Qt::white;
-  QColor edge = Qt::transparent;  // drawn under the fill, edgeWidth wide
-  qreal edgeWidth = 0;
-  QColor shadow = Qt::transparent;
-  QPointF shadowOffset{1.5, 1.5};
+    QColor fill = Qt::white;
+    QColor edge = Qt::transparent;  // drawn under the fill, edgeWidth wide
+    qreal edgeWidth = 0;
+    QColor shadow = Qt::transparent;
+    QPointF shadowOffset{1.5, 1.5};
 };
 
 // The outline of one line of text with its baseline at y = 0, starting at x = 0.
@@ -33,8 +33,8 @@ qreal Advance(const QString& line, Face face, qreal pixelSize);
 
 // Sets one line with its baseline at `at.y()`; `at.x()` is the left end, the
 // middle or the right end depending on `align`.
-void Draw(QPainter& p, const QString& line, Face face, qreal pixelSize, QPointF at,
-          Align align, const Style& style);
+void Draw(QPainter& p, const QString& line, Face face, qreal pixelSize, QPointF at, Align align,
+          const Style& style);
 
 // Breaks a paragraph into lines no wider than `width`.
 QStringList Wrap(const QString& paragraph, Face face, qreal pixelSize, qreal width);

@@ -16,21 +16,37 @@ namespace {
 Backend* installed = nullptr;
 }
 
-void Install(Backend* backend) { installed = backend; }
+void Install(Backend* backend) {
+    installed = backend;
+}
 
 Backend& CurrentBackend() {
     assert(installed && "no platform backend installed");
     return *installed;
 }
 
-std::int32_t TimeGetTime() { return CurrentBackend().Now(); }
-void DoEvents() { CurrentBackend().Yield(false, 0); }
-void DoEventsUntil(std::int32_t deadline) { CurrentBackend().Yield(true, deadline); }
+std::int32_t TimeGetTime() {
+    return CurrentBackend().Now();
+}
+void DoEvents() {
+    CurrentBackend().Yield(false, 0);
+}
+void DoEventsUntil(std::int32_t deadline) {
+    CurrentBackend().Yield(true, deadline);
+}
 
-void ShowWindow(std::string_view name, bool modal) { CurrentBackend().ShowWindow(name, modal); }
-void UnloadWindow(std::string_view name) { CurrentBackend().UnloadWindow(name); }
-void RefreshWindow(std::string_view name) { CurrentBackend().RefreshWindow(name); }
-void FocusWindow(std::string_view name) { CurrentBackend().FocusWindow(name); }
+void ShowWindow(std::string_view name, bool modal) {
+    CurrentBackend().ShowWindow(name, modal);
+}
+void UnloadWindow(std::string_view name) {
+    CurrentBackend().UnloadWindow(name);
+}
+void RefreshWindow(std::string_view name) {
+    CurrentBackend().RefreshWindow(name);
+}
+void FocusWindow(std::string_view name) {
+    CurrentBackend().FocusWindow(name);
+}
 void SetCaption(std::string_view window, std::string_view control, std::string_view text) {
     CurrentBackend().SetCaption(window, control, text);
 }
@@ -40,13 +56,21 @@ MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxButtons
     return CurrentBackend().MsgBox(text, title, buttons, icon);
 }
 
-int SystemBpp() { return CurrentBackend().SystemBpp(); }
-std::string AppPath() { return CurrentBackend().AppPath(); }
-std::string CommandLine() { return CurrentBackend().CommandLine(); }
+int SystemBpp() {
+    return CurrentBackend().SystemBpp();
+}
+std::string AppPath() {
+    return CurrentBackend().AppPath();
+}
+std::string CommandLine() {
+    return CurrentBackend().CommandLine();
+}
 void EndProgram() {
     CurrentBackend().EndProgram();
     std::abort();  // a backend's EndProgram never returns
 }
-std::unique_ptr<SoundDevice> OpenSoundDevice() { return CurrentBackend().OpenSoundDevice(); }
+std::unique_ptr<SoundDevice> OpenSoundDevice() {
+    return CurrentBackend().OpenSoundDevice();
+}
 
 }  // namespace platform

@@ -58,7 +58,8 @@ Surface::Surface(int width, int height, std::uint32_t backColour)
     // Fresh versions: no copy record anywhere can mistake this surface for one that
     // lived at the same address before.
     std::uint64_t version = NextVersion();
-    for (Tile& tile : tiles_) tile.version = version;
+    for (Tile& tile : tiles_)
+        tile.version = version;
 }
 
 void Surface::SetPicture(const Picture& picture) {
@@ -66,7 +67,8 @@ void Surface::SetPicture(const Picture& picture) {
     int w = std::min(width_, picture.width), h = std::min(height_, picture.height);
     for (int y = 0; y < h; ++y) {
         std::uint16_t* row = Row(y);
-        for (int x = 0; x < w; ++x) row[x] = ToHighColor(picture.At(x, y));
+        for (int x = 0; x < w; ++x)
+            row[x] = ToHighColor(picture.At(x, y));
     }
     Touch({0, 0, width_, height_});
 }
@@ -79,7 +81,8 @@ void Surface::SetPicture(const Surface& picture) {
 }
 
 void Surface::Fill(const Rect& r) {
-    for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(Row(y) + r.x, r.w, back_);
+    for (int y = r.y; y < r.y + r.h; ++y)
+        std::fill_n(Row(y) + r.x, r.w, back_);
     Touch(r);
 }
 

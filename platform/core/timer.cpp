@@ -23,7 +23,9 @@ Timer::Timer(std::string name, std::int32_t interval, std::function<void()> tick
     LiveTimers().push_back(this);
 }
 
-Timer::~Timer() { std::erase(LiveTimers(), this); }
+Timer::~Timer() {
+    std::erase(LiveTimers(), this);
+}
 
 void Timer::SetEnabled(bool on) {
     if (on == enabled_) return;
@@ -38,7 +40,9 @@ void TimerQueue::DeliverDue(std::int32_t now, std::uint64_t yieldNumber) {
     for (;;) {
         Timer* next = nullptr;
         for (Timer* t : LiveTimers()) {
-            if (!t->enabled_ || t->interval_ <= 0 || t->tickedInYield_ == yieldNumber || IsBefore(now, t->due_)) continue;
+            if (!t->enabled_ || t->interval_ <= 0 || t->tickedInYield_ == yieldNumber ||
+                IsBefore(now, t->due_))
+                continue;
             if (!next || IsBefore(t->due_, next->due_) ||
                 (t->due_ == next->due_ && t->name_ < next->name_)) {
                 next = t;
@@ -49,7 +53,8 @@ void TimerQueue::DeliverDue(std::int32_t now, std::uint64_t yieldNumber) {
         next->due_ = DeadlineAfter(next->due_, next->interval_);
         // A timer that fell behind (a slow frame on the desktop) does not tick in a
         // burst to catch up: it goes on from the next due reading after now.
-        while (!IsBefore(now, next->due_)) next->due_ = DeadlineAfter(next->due_, next->interval_);
+        while (!IsBefore(now, next->due_))
+            next->due_ = DeadlineAfter(next->due_, next->interval_);
         next->tick_();
     }
 }

@@ -56,7 +56,8 @@ void DesktopBackend::Yield(bool mayWait, std::int32_t deadline) {
         // The last stretch: deliver what is pending, then sleep to the very moment,
         // so the frame starts on time instead of up to a millisecond late.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        timespec until{static_cast<time_t>(wakeNs / 1'000'000'000), static_cast<long>(wakeNs % 1'000'000'000)};
+        timespec until{static_cast<time_t>(wakeNs / 1'000'000'000),
+                       static_cast<long>(wakeNs % 1'000'000'000)};
         clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
     }
     TimerQueue::DeliverDue(Now(), yields_);
@@ -68,7 +69,9 @@ int DesktopBackend::SystemBpp() {
     return 16;
 }
 
-std::string DesktopBackend::AppPath() { return QCoreApplication::applicationDirPath().toStdString(); }
+std::string DesktopBackend::AppPath() {
+    return QCoreApplication::applicationDirPath().toStdString();
+}
 
 void DesktopBackend::EndProgram() {
     std::fflush(nullptr);

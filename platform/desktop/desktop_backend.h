@@ -8,7 +8,7 @@
 namespace platform::desktop {
 
 class DesktopBackend : public qt::QtBackend {
-public:
+  public:
     // Needs the QApplication to exist; `args` is what followed the program's name.
     explicit DesktopBackend(std::string commandLine);
 
@@ -20,7 +20,7 @@ public:
     [[noreturn]] void EndProgram() override;
     std::unique_ptr<SoundDevice> OpenSoundDevice() override;
 
-private:
+  private:
     std::string commandLine_;
     QTimer wake_;
     std::uint64_t yields_ = 0;

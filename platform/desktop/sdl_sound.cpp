@@ -8,7 +8,7 @@ namespace platform::desktop {
 namespace {
 
 class MixerBuffer : public SoundBuffer {
-public:
+  public:
     explicit MixerBuffer(Mix_Chunk* chunk) : chunk_(chunk) {}
     ~MixerBuffer() override {
         Stop();
@@ -25,7 +25,7 @@ public:
         return true;
     }
 
-private:
+  private:
     bool Sounding() const {
         return channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_;
     }
@@ -34,7 +34,7 @@ private:
 };
 
 class MixerDevice : public SoundDevice {
-public:
+  public:
     ~MixerDevice() override {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -158,8 +158,8 @@ void QtBackend::SetCaption(std::string_view window, std::string_view control,
     OnCaption(control, text);
 }
 
-MsgBoxResult QtBackend::MsgBox(std::string_view text, std::string_view title,
-                               MsgBoxButtons buttons, MsgBoxIcon icon) {
+MsgBoxResult QtBackend::MsgBox(std::string_view text, std::string_view title, MsgBoxButtons buttons,
+                               MsgBoxIcon icon) {
     QMessageBox::Icon qtIcon = icon == MsgBoxIcon::Information ? QMessageBox::Information
                                : icon == MsgBoxIcon::Critical  ? QMessageBox::Critical
                                                                : QMessageBox::NoIcon;

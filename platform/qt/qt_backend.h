@@ -27,13 +27,13 @@ void DefineWindow(const std::string& name, WindowDefinition definition);
 // A window with a persistent image: a refresh takes what changed in it since the
 // last refresh into what the window paints, and returns where that differs.
 class PersistentWindow {
-public:
+  public:
     virtual ~PersistentWindow() = default;
     virtual QRegion TakeChanges() = 0;
 };
 
 class QtBackend : public Backend {
-public:
+  public:
     void ShowWindow(std::string_view name, bool modal) override;
     void UnloadWindow(std::string_view name) override;
     void RefreshWindow(std::string_view name) override;
@@ -50,7 +50,7 @@ public:
     // The top modal window, or null.
     QWidget* TopModal() const;
 
-protected:
+  protected:
     virtual void OnShow(std::string_view /*name*/, bool /*modal*/) {}
     virtual void OnClose(std::string_view /*name*/) {}
     virtual void OnCaption(std::string_view /*control*/, std::string_view /*text*/) {}
@@ -60,7 +60,7 @@ protected:
     // Puts the window's changes on the screen now (the sim has no screen).
     virtual void Repaint(QWidget* window);
 
-private:
+  private:
     void RunModal(QWidget* window, bool announce);
     void Forget(QWidget* window);
 

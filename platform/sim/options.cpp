@@ -46,9 +46,9 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
                 throw OptionError("--sound: '" + mode + "' is not ok, none or missing:FILE");
             }
         } else if (arg == "--clock-start") {
-            options.clockStart = ParseNumber<std::int32_t>(arg, value(),
-                                                           std::numeric_limits<std::int32_t>::min(),
-                                                           std::numeric_limits<std::int32_t>::max());
+            options.clockStart =
+                ParseNumber<std::int32_t>(arg, value(), std::numeric_limits<std::int32_t>::min(),
+                                          std::numeric_limits<std::int32_t>::max());
         } else if (arg == "--until") {
             options.until = ParseNumber<std::int64_t>(arg, value(), 0,
                                                       std::numeric_limits<std::int64_t>::max() / 2);

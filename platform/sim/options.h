@@ -11,18 +11,18 @@ namespace platform::sim {
 enum class SoundMode { Ok, None, Missing };
 
 struct SimOptions {
-    std::string args;                // the command line the program sees
-    int bpp = 16;                    // the display depth it sees
+    std::string args;  // the command line the program sees
+    int bpp = 16;      // the display depth it sees
     SoundMode sound = SoundMode::Ok;
-    std::string missingFile;         // with SoundMode::Missing: the file that cannot load
-    std::int32_t clockStart = 0;     // the clock's first reading
-    std::int64_t until = 600000;     // the run's limit in virtual ms
-    bool frames = true;              // write the frame lines
-    std::string script;              // path, or "-" for standard input
+    std::string missingFile;      // with SoundMode::Missing: the file that cannot load
+    std::int32_t clockStart = 0;  // the clock's first reading
+    std::int64_t until = 600000;  // the run's limit in virtual ms
+    bool frames = true;           // write the frame lines
+    std::string script;           // path, or "-" for standard input
 };
 
 class OptionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -8,8 +8,8 @@
 namespace platform::sim {
 namespace {
 
-constexpr std::array<const char*, 12> kNamedKeys = {"Space", "Esc", "Enter", "Tab",  "Shift", "Ctrl",
-                                                    "Alt",   "Left", "Right", "Up",  "Down",  ""};
+constexpr std::array<const char*, 12> kNamedKeys = {
+    "Space", "Esc", "Enter", "Tab", "Shift", "Ctrl", "Alt", "Left", "Right", "Up", "Down", ""};
 
 [[noreturn]] void Fail(int lineNumber, const std::string& why) {
     throw ScriptError("script line " + std::to_string(lineNumber) + ": " + why);
@@ -63,7 +63,8 @@ std::vector<ScriptLine> ParseScript(std::istream& in) {
         words >> timeWord >> verbWord;
         ScriptLine line;
         line.lineNumber = lineNumber;
-        auto [ptr, ec] = std::from_chars(timeWord.data(), timeWord.data() + timeWord.size(), line.time);
+        auto [ptr, ec] =
+            std::from_chars(timeWord.data(), timeWord.data() + timeWord.size(), line.time);
         if (ec != std::errc() || ptr != timeWord.data() + timeWord.size() || line.time < 0) {
             Fail(lineNumber, "'" + timeWord + "' is not a time in milliseconds");
         }
@@ -101,7 +102,8 @@ std::vector<ScriptLine> ParseScript(std::istream& in) {
                 std::string afterVerb = raw.substr(raw.find(verbWord) + verbWord.size());
                 auto at = afterVerb.find(target) + target.size();
                 line.value = afterVerb.substr(std::min(at + 1, afterVerb.size()));
-                while (!line.value.empty() && (line.value.back() == '\r' || line.value.back() == '\n')) {
+                while (!line.value.empty() &&
+                       (line.value.back() == '\r' || line.value.back() == '\n')) {
                     line.value.pop_back();
                 }
                 break;

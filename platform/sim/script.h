@@ -12,7 +12,7 @@ namespace platform::sim {
 enum class Verb { Key, Click, Answer, Set, Shot, End };
 
 struct ScriptLine {
-    int lineNumber = 0;  // in the file, from 1
+    int lineNumber = 0;     // in the file, from 1
     std::int64_t time = 0;  // ms since the run's start
     Verb verb = Verb::End;
     std::string target;  // key name, WINDOW[.CONTROL], button, or path
@@ -20,7 +20,7 @@ struct ScriptLine {
 };
 
 class ScriptError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

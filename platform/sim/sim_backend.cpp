@@ -17,9 +17,12 @@ const char* ButtonsName(MsgBoxButtons buttons) {
 
 const char* IconName(MsgBoxIcon icon) {
     switch (icon) {
-        case MsgBoxIcon::Information: return "information";
-        case MsgBoxIcon::Critical: return "critical";
-        case MsgBoxIcon::None: break;
+        case MsgBoxIcon::Information:
+            return "information";
+        case MsgBoxIcon::Critical:
+            return "critical";
+        case MsgBoxIcon::None:
+            break;
     }
     return "none";
 }
@@ -84,7 +87,8 @@ void SimBackend::OnMsgBox(std::string_view title, std::string_view text, MsgBoxB
 }
 
 void SimBackend::OnAnswer(MsgBoxResult button) {
-    Write(Line().Add("event", "answer").Add("button", button == MsgBoxResult::OK ? "OK" : "Cancel"));
+    Write(
+        Line().Add("event", "answer").Add("button", button == MsgBoxResult::OK ? "OK" : "Cancel"));
 }
 
 void SimBackend::Repaint(QWidget* window) {

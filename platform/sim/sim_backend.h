@@ -15,7 +15,7 @@
 namespace platform::sim {
 
 class SimBackend : public qt::QtBackend {
-public:
+  public:
     SimBackend(SimOptions options, std::vector<ScriptLine> script, std::FILE* traceOut);
 
     // Virtual ms since the run's start.
@@ -40,7 +40,7 @@ public:
 
     void SetAppPath(std::string path) { appPath_ = std::move(path); }
 
-protected:
+  protected:
     void OnShow(std::string_view name, bool modal) override;
     void OnClose(std::string_view name) override;
     void OnCaption(std::string_view control, std::string_view text) override;
@@ -49,7 +49,7 @@ protected:
     void OnAnswer(MsgBoxResult button) override;
     void Repaint(QWidget* window) override;
 
-private:
+  private:
     void Perform(const ScriptLine& line);
     // Each returns why the line could not apply, or an empty string.
     std::string PressKey(const std::string& name);

@@ -75,12 +75,23 @@ void SendClick(QWidget* widget, QPoint at) {
 void SimBackend::Perform(const ScriptLine& line) {
     std::string why;
     switch (line.verb) {
-        case Verb::Key: why = PressKey(line.target); break;
-        case Verb::Click: why = Click(line.target); break;
-        case Verb::Answer: why = Answer(line.target); break;
-        case Verb::Set: why = SetValue(line.target, line.value); break;
-        case Verb::Shot: why = Shot(line.target); break;
-        case Verb::End: Finish("script");
+        case Verb::Key:
+            why = PressKey(line.target);
+            break;
+        case Verb::Click:
+            why = Click(line.target);
+            break;
+        case Verb::Answer:
+            why = Answer(line.target);
+            break;
+        case Verb::Set:
+            why = SetValue(line.target, line.value);
+            break;
+        case Verb::Shot:
+            why = Shot(line.target);
+            break;
+        case Verb::End:
+            Finish("script");
     }
     if (!why.empty()) {
         Write(Line().Add("event", "ignored").Add("line", line.lineNumber).Add("why", why));
@@ -141,8 +152,7 @@ std::string SimBackend::Click(const std::string& target) {
 std::string SimBackend::Answer(const std::string& button) {
     auto* box = qobject_cast<QMessageBox*>(TopModal());
     if (!box) return "no message box is open";
-    QAbstractButton* pressed =
-        box->button(button == "OK" ? QMessageBox::Ok : QMessageBox::Cancel);
+    QAbstractButton* pressed = box->button(button == "OK" ? QMessageBox::Ok : QMessageBox::Cancel);
     if (!pressed) return "the message box has no " + button + " button";
     pressed->click();
     return {};

@@ -11,7 +11,7 @@ std::string BaseName(const std::string& path) {
 }
 
 class RecordedBuffer : public SoundBuffer {
-public:
+  public:
     RecordedBuffer(SimBackend& sim, std::string name, std::string file)
         : sim_(sim), name_(std::move(name)), file_(std::move(file)) {}
     ~RecordedBuffer() override { Note("release"); }
@@ -24,25 +24,34 @@ public:
         return true;
     }
     void Note(const char* op) {
-        sim_.Write(sim_.Line().Add("event", "sound").Add("op", op).Add("buffer", name_).Add("file", file_));
+        sim_.Write(sim_.Line()
+                       .Add("event", "sound")
+                       .Add("op", op)
+                       .Add("buffer", name_)
+                       .Add("file", file_));
     }
 
-private:
+  private:
     SimBackend& sim_;
     std::string name_;
     std::string file_;
 };
 
 class RecordingDevice : public SoundDevice {
-public:
+  public:
     explicit RecordingDevice(SimBackend& sim) : sim_(sim) {}
     std::unique_ptr<SoundBuffer> CreateBufferFromFile(std::string_view name,
                                                       const std::string& path) override {
         std::string file = BaseName(path);
-        bool missing = sim_.Options().sound == SoundMode::Missing && file == sim_.Options().missingFile;
+        bool missing =
+            sim_.Options().sound == SoundMode::Missing && file == sim_.Options().missingFile;
         if (missing) {
-            sim_.Write(sim_.Line().Add("event", "sound").Add("op", "load").Add("buffer", name)
-                           .Add("file", file).Add("ok", false));
+            sim_.Write(sim_.Line()
+                           .Add("event", "sound")
+                           .Add("op", "load")
+                           .Add("buffer", name)
+                           .Add("file", file)
+                           .Add("ok", false));
             return nullptr;
         }
         auto buffer = std::make_unique<RecordedBuffer>(sim_, std::string(name), file);
@@ -50,7 +59,7 @@ public:
         return buffer;
     }
 
-private:
+  private:
     SimBackend& sim_;
 };
 

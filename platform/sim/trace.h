@@ -11,10 +11,12 @@ namespace platform::sim {
 
 // Builds one trace line, fields in the order they are added.
 class TraceLine {
-public:
+  public:
     explicit TraceLine(std::int64_t t);
     TraceLine& Add(std::string_view key, std::string_view text);
-    TraceLine& Add(std::string_view key, const char* text) { return Add(key, std::string_view(text)); }
+    TraceLine& Add(std::string_view key, const char* text) {
+        return Add(key, std::string_view(text));
+    }
     TraceLine& Add(std::string_view key, std::int64_t number);
     TraceLine& Add(std::string_view key, int number) { return Add(key, std::int64_t{number}); }
     TraceLine& Add(std::string_view key, bool flag);
@@ -24,7 +26,7 @@ public:
     TraceLine& AddRaw(std::string_view key, std::string_view json);
     std::string Text() const { return text_ + "}"; }
 
-private:
+  private:
     void Key(std::string_view key);
     std::string text_;
 };
@@ -33,12 +35,12 @@ std::string JsonString(std::string_view text);
 std::string JsonSingle(float value);
 
 class TraceWriter {
-public:
+  public:
     explicit TraceWriter(std::FILE* out) : out_(out) {}
     void Write(const TraceLine& line);
     void Flush() { std::fflush(out_); }
 
-private:
+  private:
     std::FILE* out_;
 };
 

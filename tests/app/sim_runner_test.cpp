@@ -31,7 +31,8 @@ TEST(SimRunner, FirstBallFallsFromTheTopIntoTheLeftHandAndRests) {
     EXPECT_EQ(first[0], (std::vector<double>{175, 1.10000002, 0, 0.100000001}));
     EXPECT_EQ(IntField(run.Frame(67), "LeftHand"), 0);
     EXPECT_EQ(IntField(run.Frame(68), "LeftHand"), 1);
-    for (int n : {68, 100, 130}) EXPECT_EQ(BallsOf(run.Frame(n))[0], (std::vector<double>{175, 230, 0, 0}));
+    for (int n : {68, 100, 130})
+        EXPECT_EQ(BallsOf(run.Frame(n))[0], (std::vector<double>{175, 230, 0, 0}));
 }
 
 TEST(SimRunner, OpeningFeedTicksEveryHalfSecondFromAlternatingSides) {
@@ -61,7 +62,8 @@ TEST(SimRunner, PacingSurvivesTheClockWrap) {
     auto run = RunSim("", {"--clock-start", "2147483600", "--until", "1000"});
     ASSERT_EQ(run.exitCode, 0);
     int frames = 0;
-    for (int n = 1; !run.Frame(n).empty(); ++n, ++frames) EXPECT_EQ(IntField(run.Frame(n), "t"), 15 * (n - 1));
+    for (int n = 1; !run.Frame(n).empty(); ++n, ++frames)
+        EXPECT_EQ(IntField(run.Frame(n), "t"), 15 * (n - 1));
     EXPECT_EQ(frames, 67);
 }
 

@@ -48,15 +48,15 @@ TEST_P(ControlPlaces, InPixelsWithinTheirContainer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stage, ControlPlaces,
-    ::testing::Values(Place{"Form1", "Picture1", 456, 0, 241, 457}, Place{"Form1", "Command1", 8, 8, 201, 57},
-                      Place{"Form1", "Command2", 8, 72, 201, 57}, Place{"Form1", "Command4", 8, 136, 201, 57},
-                      Place{"Form1", "Command5", 8, 200, 201, 57}, Place{"Form1", "Command6", 8, 264, 201, 57},
-                      Place{"Form1", "Label1", 8, 320, 129, 17}, Place{"Form1", "Label2", 8, 344, 193, 17},
-                      Place{"Form1", "Command3", 8, 384, 201, 57}, Place{"Form1", "picBack", 512, 352, 393, 345},
-                      Place{"Form1", "picBuffer", 528, 0, 377, 361},
-                      Place{"Form2", "Command1", 116, 224, 65, 25},
-                      Place{"frmGames", "Command1", 16, 304, 129, 33},
-                      Place{"frmGames", "Command2", 152, 304, 129, 33}));
+    ::testing::Values(
+        Place{"Form1", "Picture1", 456, 0, 241, 457}, Place{"Form1", "Command1", 8, 8, 201, 57},
+        Place{"Form1", "Command2", 8, 72, 201, 57}, Place{"Form1", "Command4", 8, 136, 201, 57},
+        Place{"Form1", "Command5", 8, 200, 201, 57}, Place{"Form1", "Command6", 8, 264, 201, 57},
+        Place{"Form1", "Label1", 8, 320, 129, 17}, Place{"Form1", "Label2", 8, 344, 193, 17},
+        Place{"Form1", "Command3", 8, 384, 201, 57}, Place{"Form1", "picBack", 512, 352, 393, 345},
+        Place{"Form1", "picBuffer", 528, 0, 377, 361}, Place{"Form2", "Command1", 116, 224, 65, 25},
+        Place{"frmGames", "Command1", 16, 304, 129, 33},
+        Place{"frmGames", "Command2", 152, 304, 129, 33}));
 
 TEST(Layout, UnknownNamesAreRefused) {
     EXPECT_THROW(Window("Form9"), std::out_of_range);

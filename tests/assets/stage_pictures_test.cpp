@@ -14,10 +14,12 @@ TEST(StagePictures, RestingLeftForearmOverTheBackdropGivesTheStagePicture) {
     stage.SetPicture(pictures.stage);
     composed.SetPicture(pictures.backdrop);
     platform::ImageList arms(28, 41, platform::kPureBlue);
-    for (const auto& frame : pictures.leftArm) arms.Add(frame);
+    for (const auto& frame : pictures.leftArm)
+        arms.Add(frame);
     ASSERT_TRUE(arms.Draw(1, composed, 168 * 15, 208 * 15));
     for (int y = 0; y < 454; ++y)
-        for (int x = 0; x < 264; ++x) ASSERT_EQ(composed.At(x, y), stage.At(x, y)) << x << "," << y;
+        for (int x = 0; x < 264; ++x)
+            ASSERT_EQ(composed.At(x, y), stage.At(x, y)) << x << "," << y;
 }
 
 TEST(StagePictures, BallIsDrawnSixteenPixelsSquareWithItsBlueLeftOut) {

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, CatchLine,
                                            CatchCase{267.4f, 236.6f, true, true}));
 
 class HoldingLimit : public StageTest {
-protected:
+  protected:
     void SetUp() override {
         StageTest::SetUp();
         form().Timer1.SetEnabled(false);
@@ -63,7 +63,8 @@ TEST_F(HoldingLimit, TwoBallsInOneHandAreFineUntilArmed) {
 TEST_F(HoldingLimit, RuleOffNeverDrops) {
     form().LimitArmed = true;
     form().HoldingLimit = false;
-    for (int i = 0; i < 3; ++i) engine::RunFrame();
+    for (int i = 0; i < 3; ++i)
+        engine::RunFrame();
     EXPECT_EQ(form().NumBalls, 3);
     EXPECT_EQ(form().LeftHand, 2);
 }
@@ -84,7 +85,7 @@ TEST_F(HoldingLimit, ArmedRuleDropsAndLaterBallsDoNotMoveThatFrame) {
     // Only the drop's own first step moved it: the nudge, then one flight step.
     float nudged = thirdY + 0.0002f;
     EXPECT_FLOAT_EQ(seenAtFirstDropFrame, nudged + (thirdYDelta + 0.1f));
-    EXPECT_EQ(counterSeen, 2);  // the ball whose catch called the drop
+    EXPECT_EQ(counterSeen, 2);      // the ball whose catch called the drop
     EXPECT_EQ(form().NumBalls, 1);  // the next performance's first ball
 }
 

@@ -10,7 +10,7 @@ namespace {
 using testing_support::StageTest;
 
 class DropTest : public StageTest {
-protected:
+  protected:
     void SetUp() override {
         StageTest::SetUp();
         form().Timer1.SetEnabled(false);
@@ -39,12 +39,13 @@ TEST_P(FallOutFrames, RunUntilTheLastBallIsFoundPastTheBottom) {
     EXPECT_EQ(dropFrames, GetParam().frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Balls, FallOutFrames,
-    ::testing::Values(FallOut{"resting_in_a_hand", 230, 0, 125}, FallOut{"thrown_that_moment", 230, -6.6f, 207},
-                      FallOut{"exactly_at_1000_after_the_nudge", 1000.0f - 0.0002f, 0, 1},
-                      FallOut{"just_above_1000", 999.99f, 0, 2}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Balls, FallOutFrames,
+                         ::testing::Values(FallOut{"resting_in_a_hand", 230, 0, 125},
+                                           FallOut{"thrown_that_moment", 230, -6.6f, 207},
+                                           FallOut{"exactly_at_1000_after_the_nudge",
+                                                   1000.0f - 0.0002f, 0, 1},
+                                           FallOut{"just_above_1000", 999.99f, 0, 2}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(DropTest, WithNoBallsExactlyOneFallOutFrameRuns) {
     SetBalls({});
@@ -59,7 +60,8 @@ TEST_F(DropTest, FallOutFramesArePacedLikeTheFrameLoop) {
     std::vector<std::int32_t> starts;
     onDropFrame = [&](int) { starts.push_back(form().FrameStart); };
     engine::Drop();
-    for (std::size_t i = 1; i < starts.size(); ++i) ASSERT_EQ(starts[i] - starts[i - 1], 15);
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        ASSERT_EQ(starts[i] - starts[i - 1], 15);
 }
 
 TEST_F(DropTest, FreestyleLossReleasesTheBallsAndStartsAgainWithOneBall) {
@@ -94,7 +96,8 @@ TEST_F(DropTest, FiveBallWinKeepsTheTiredThrowsAndTheFeedBringsTheBallsBack) {
     EXPECT_EQ(form().InitXDelta, -1.5f);
     EXPECT_EQ(form().InitYDelta, -2.99f);
     engine::RunFrame();  // a frame with no balls at all
-    while (backend.Now() < 20000) engine::RunFrame();
+    while (backend.Now() < 20000)
+        engine::RunFrame();
     EXPECT_EQ(form().NumBalls, 5);
 }
 
@@ -134,10 +137,10 @@ TEST_F(DropTest, FeedTickDuringTheFallOutJoinsTheFall) {
         if (n % 20 == 0) counts.push_back(form().NumBalls);
     };
     engine::Drop();
-    EXPECT_EQ(counts[0], 1);                   // frame 20, 300 ms in
-    EXPECT_EQ(counts[2], 2);                   // frame 60, after the tick at 500 ms
-    EXPECT_GT(dropFrames, 125 + 60);           // the fed balls had to fall out too
-    EXPECT_FALSE(form().Timer1.Enabled());     // the feed reached three during the fall
+    EXPECT_EQ(counts[0], 1);                // frame 20, 300 ms in
+    EXPECT_EQ(counts[2], 2);                // frame 60, after the tick at 500 ms
+    EXPECT_GT(dropFrames, 125 + 60);        // the fed balls had to fall out too
+    EXPECT_FALSE(form().Timer1.Enabled());  // the feed reached three during the fall
     EXPECT_EQ(form().NumBalls, 1);
 }
 
@@ -146,7 +149,8 @@ TEST_F(DropTest, DropEndingWhileTheOpeningFeedRunsLeavesTheRestockingToTheFeed) 
     form().Timer1.SetEnabled(true);
     engine::Drop();
     EXPECT_EQ(form().NumBalls, 0);  // AddBall refused
-    while (form().Timer1.Enabled()) engine::RunFrame();
+    while (form().Timer1.Enabled())
+        engine::RunFrame();
     EXPECT_EQ(form().NumBalls, 3);
 }
 

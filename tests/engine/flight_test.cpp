@@ -11,10 +11,10 @@ using testing_support::StageTest;
 
 struct Flight {
     float xDelta, yDelta;
-    int steps;          // the step on which it sinks below the catch line
-    float highest;      // the lowest Y reached
-    float landsFrom175; // X when it sinks, thrown from the left hand
-    float landsFrom267; // the same from the right hand
+    int steps;           // the step on which it sinks below the catch line
+    float highest;       // the lowest Y reached
+    float landsFrom175;  // X when it sinks, thrown from the left hand
+    float landsFrom267;  // the same from the right hand
 };
 
 class FlightTable : public StageTest, public ::testing::WithParamInterface<Flight> {};

@@ -18,29 +18,34 @@ TEST_F(FrameLoop, FramesStartOnePeriodApart) {
         engine::RunFrame();
         starts.push_back(form().FrameStart);
     }
-    for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_EQ(starts[i] - starts[i - 1], 15);
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        EXPECT_EQ(starts[i] - starts[i - 1], 15);
 }
 
 TEST_F(FrameLoop, FirstBallFallsIntoTheLeftHandOnItsSixtyEighthStep) {
     form().Timer1.SetEnabled(false);
     EXPECT_EQ(ball(1).X, 175.0f);
     EXPECT_EQ(ball(1).Y, 1.0f);
-    for (int frame = 1; frame <= 67; ++frame) engine::RunFrame();
+    for (int frame = 1; frame <= 67; ++frame)
+        engine::RunFrame();
     EXPECT_EQ(form().LeftHand, 0);
     engine::RunFrame();
     EXPECT_EQ(form().LeftHand, 1);
     EXPECT_EQ(ball(1).Y, 230.0f);
-    for (int frame = 0; frame < 100; ++frame) engine::RunFrame();
+    for (int frame = 0; frame < 100; ++frame)
+        engine::RunFrame();
     EXPECT_EQ(ball(1).Y, 230.0f);  // it rests there, caught again every frame
     EXPECT_EQ(ball(1).X, 175.0f);
 }
 
 TEST_F(FrameLoop, HoldingLimitIsArmedOnTheThirdGraceTick) {
     // Timer2 ticks at 3500, 7000 and 10500 ms after the window's creation.
-    while (backend.Now() < 10500 - 15) engine::RunFrame();
+    while (backend.Now() < 10500 - 15)
+        engine::RunFrame();
     EXPECT_FALSE(form().LimitArmed);
     EXPECT_EQ(form().GraceTicks, 1);
-    while (backend.Now() < 10500) engine::RunFrame();
+    while (backend.Now() < 10500)
+        engine::RunFrame();
     EXPECT_TRUE(form().LimitArmed);
     EXPECT_FALSE(form().Timer2.Enabled());
 }
@@ -86,9 +91,8 @@ TEST_F(FrameLoop, WeakestTossHeightWithFatigueEndsInTheFirstFrame) {
     form().InitXDelta = -2;
     form().InitYDelta = -2.3f;
     bool dropped = false;
-    engine::SetFrameObserver([&](engine::FrameKind kind, int) {
-        dropped = dropped || kind == engine::FrameKind::Drop;
-    });
+    engine::SetFrameObserver(
+        [&](engine::FrameKind kind, int) { dropped = dropped || kind == engine::FrameKind::Drop; });
     engine::RunFrame();
     EXPECT_TRUE(dropped);
     EXPECT_EQ(form().InitXDelta, -0.7f);
@@ -127,14 +131,15 @@ TEST_F(FrameLoop, ClearingMyConLetsTheFrameFinishThenEndsTheLoop) {
     engine::SetUpRun();
     form().MyCon = true;
     std::int32_t start = backend.Now();
-    while (form().MyCon) engine::RunFrame();
+    while (form().MyCon)
+        engine::RunFrame();
     // Cleared in the third frame's wait: that frame still waits out its period.
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(backend.Now() - start, 45);
 }
 
 class ClockWrap : public StageTest {
-protected:
+  protected:
     ClockWrap() : StageTest(std::numeric_limits<std::int32_t>::max() - 40) {}
 };
 

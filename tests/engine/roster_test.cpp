@@ -46,7 +46,7 @@ struct Refusal {
 };
 
 class Refusals : public StageTest, public ::testing::WithParamInterface<Refusal> {
-protected:
+  protected:
     void SetUp() override {
         StageTest::SetUp();
         SetBalls({At(175, 230), At(265, 100)});
@@ -71,13 +71,15 @@ INSTANTIATE_TEST_SUITE_P(While, Refusals,
                                            Refusal{"drop", 0, false, true}),
                          [](const auto& param_info) {
                              std::string name = param_info.param.why;
-                             for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             for (char& c : name)
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
 
 TEST_F(Roster, TenBallsFillTheTableAndAnEleventhIsRefusedQuietly) {
     form().Timer1.SetEnabled(false);
-    for (int i = 0; i < 12; ++i) engine::AddBall();
+    for (int i = 0; i < 12; ++i)
+        engine::AddBall();
     EXPECT_EQ(form().NumBalls, 10);
     bool side = form().SpawnRight;
     engine::AddBall();
@@ -140,14 +142,17 @@ TEST_F(Roster, FiveBallFeedStopsAtFive) {
     engine::GameType = 1;
     SetBalls({});
     form().Timer5.SetEnabled(true);
-    while (backend.Now() < 4500) engine::RunFrame();
+    while (backend.Now() < 4500)
+        engine::RunFrame();
     EXPECT_EQ(form().NumBalls, 4);
-    while (backend.Now() < 6100) engine::RunFrame();
+    while (backend.Now() < 6100)
+        engine::RunFrame();
     EXPECT_EQ(form().NumBalls, 5);
     EXPECT_FALSE(form().Timer5.Enabled());
     // Switched on again with five in play, it switches off at its first tick.
     form().Timer5.SetEnabled(true);
-    while (backend.Now() < 7200) engine::RunFrame();
+    while (backend.Now() < 7200)
+        engine::RunFrame();
     EXPECT_EQ(form().NumBalls, 5);
     EXPECT_FALSE(form().Timer5.Enabled());
 }

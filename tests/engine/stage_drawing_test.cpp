@@ -12,7 +12,7 @@ constexpr std::uint16_t kWhite = 0xFFFF;
 constexpr std::uint16_t kPureBlue565 = 0x001F;
 
 class StageDrawing : public StageTest {
-protected:
+  protected:
     void SetUp() override {
         StageTest::SetUp();
         form().Timer1.SetEnabled(false);
@@ -65,7 +65,8 @@ TEST_F(StageDrawing, WindowsNeverReachPastTheStagePicture) {
 }
 
 TEST_F(StageDrawing, BallIsDrawnSixteenPixelsSquare) {
-    form().picBuffer.SetPicture(platform::Picture{454, 454, std::vector<std::uint32_t>(454 * 454, 0)});
+    form().picBuffer.SetPicture(
+        platform::Picture{454, 454, std::vector<std::uint32_t>(454 * 454, 0)});
     engine::PresentBall(At(100, 100));
     int opaque = 0;
     int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
@@ -99,7 +100,8 @@ TEST_F(StageDrawing, ArmFrameOutsideTheListVanishesButItsWindowIsCopied) {
     form().LeftHandPosition = 4;
     engine::PresentArms();
     for (int y = 209; y <= 243; ++y)
-        for (int x = 171; x <= 193; ++x) ASSERT_EQ(form().picture.At(x, y), form().picBack.At(x, y));
+        for (int x = 171; x <= 193; ++x)
+            ASSERT_EQ(form().picture.At(x, y), form().picBack.At(x, y));
     form().LeftHandPosition = 1;
     engine::PresentArms();
     EXPECT_NE(form().picture.At(180, 225), form().picBack.At(180, 225));
@@ -120,7 +122,8 @@ TEST_F(StageDrawing, PureBlueOfTheSpritesNeverReachesTheStage) {
 TEST_F(StageDrawing, EraseStageShowsTheBareBackdrop) {
     engine::EraseStage();
     for (int y = 0; y < engine::kStageWindowHeight; y += 7)
-        for (int x = 0; x < 454; x += 7) ASSERT_EQ(form().picture.At(x, y), form().picBack.At(x, y));
+        for (int x = 0; x < 454; x += 7)
+            ASSERT_EQ(form().picture.At(x, y), form().picBack.At(x, y));
     EXPECT_EQ(form().picture.At(460, 10), 0);  // black beside the stage
 }
 

@@ -5,14 +5,14 @@
 
 #include "engine/frame_loop.h"
 #include "engine/performance.h"
+#include "platform/backend.h"
 #include "support/fake_backend.h"
 #include "support/standin_pictures.h"
-#include "platform/backend.h"
 
 namespace testing_support {
 
 class StageTest : public ::testing::Test {
-protected:
+  protected:
     explicit StageTest(std::int32_t clockStart = 0) : backend(clockStart) {}
 
     void SetUp() override {
@@ -29,9 +29,11 @@ protected:
 
     // Replaces the balls in play with these, placed as given.
     void SetBalls(std::initializer_list<engine::Ball> balls) {
-        for (auto& slot : engine::Balls) slot.reset();
+        for (auto& slot : engine::Balls)
+            slot.reset();
         int slot = 0;
-        for (const engine::Ball& b : balls) engine::NewBall(++slot) = b;
+        for (const engine::Ball& b : balls)
+            engine::NewBall(++slot) = b;
         form().NumBalls = static_cast<std::int16_t>(slot);
     }
 

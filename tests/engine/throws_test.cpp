@@ -7,26 +7,26 @@
 
 namespace {
 
-using testing_support::StageTest;
 using engine::kKeyA;
 using engine::kKeyK;
 using engine::kKeyM;
 using engine::kKeyZ;
+using testing_support::StageTest;
 
 enum class Outcome { Throw, Nothing, Drop };
 
 struct KeyCase {
     const char* name;
     std::int16_t key;
-    bool ballInHand;       // the key's hand holds ball 1
+    bool ballInHand;  // the key's hand holds ball 1
     bool emptyTosses;
     bool verticalThrows;
     Outcome outcome;
-    float xDelta, x;       // of a thrown ball
+    float xDelta, x;  // of a thrown ball
 };
 
 class ThrowRules : public StageTest, public ::testing::WithParamInterface<KeyCase> {
-protected:
+  protected:
     void SetUp() override {
         StageTest::SetUp();
         form().Timer1.SetEnabled(false);
@@ -45,7 +45,8 @@ TEST_P(ThrowRules, KeyThrowsDropsOrLeavesTheBall) {
     const KeyCase& c = GetParam();
     bool left = c.key == kKeyZ || c.key == kKeyA;
     bool dropped = false;
-    engine::SetFrameObserver([&](engine::FrameKind kind, int) { dropped = dropped || kind == engine::FrameKind::Drop; });
+    engine::SetFrameObserver(
+        [&](engine::FrameKind kind, int) { dropped = dropped || kind == engine::FrameKind::Drop; });
     float restX = ball(1).X;
     engine::Form1_KeyDown(c.key, 0);
     EXPECT_EQ(dropped, c.outcome == Outcome::Drop);
@@ -68,16 +69,21 @@ TEST_P(ThrowRules, KeyThrowsDropsOrLeavesTheBall) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, ThrowRules,
     ::testing::Values(
-        KeyCase{"Z_throws_across_from_the_left", kKeyZ, true, true, true, Outcome::Throw, 0.7f, 175},
-        KeyCase{"M_throws_across_from_the_right", kKeyM, true, true, true, Outcome::Throw, -0.7f, 267},
+        KeyCase{"Z_throws_across_from_the_left", kKeyZ, true, true, true, Outcome::Throw, 0.7f,
+                175},
+        KeyCase{"M_throws_across_from_the_right", kKeyM, true, true, true, Outcome::Throw, -0.7f,
+                267},
         KeyCase{"A_throws_up_from_the_left", kKeyA, true, true, true, Outcome::Throw, 0, 175},
         KeyCase{"K_throws_up_from_the_right", kKeyK, true, true, true, Outcome::Throw, 0, 267},
         KeyCase{"Z_ignores_the_vertical_rule", kKeyZ, true, true, false, Outcome::Throw, 0.7f, 175},
-        KeyCase{"A_without_vertical_throws_does_nothing", kKeyA, true, true, false, Outcome::Nothing, 0, 0},
-        KeyCase{"K_without_vertical_throws_does_nothing", kKeyK, true, false, false, Outcome::Nothing, 0, 0},
+        KeyCase{"A_without_vertical_throws_does_nothing", kKeyA, true, true, false,
+                Outcome::Nothing, 0, 0},
+        KeyCase{"K_without_vertical_throws_does_nothing", kKeyK, true, false, false,
+                Outcome::Nothing, 0, 0},
         KeyCase{"empty_toss_tolerated", kKeyM, false, true, true, Outcome::Nothing, 0, 0},
         KeyCase{"empty_toss_ends_the_performance", kKeyZ, false, false, true, Outcome::Drop, 0, 0},
-        KeyCase{"empty_A_ends_it_even_without_vertical_throws", kKeyA, false, false, false, Outcome::Drop, 0, 0},
+        KeyCase{"empty_A_ends_it_even_without_vertical_throws", kKeyA, false, false, false,
+                Outcome::Drop, 0, 0},
         KeyCase{"empty_K_ends_it", kKeyK, false, false, true, Outcome::Drop, 0, 0}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
@@ -100,7 +106,8 @@ TEST_F(Keys, HeldKeyRepeatingFindsTheHandEmptyAndBreaksTheRule) {
     form().LeftHand = 1;
     form().EmptyTosses = false;
     int drops = 0;
-    engine::SetFrameObserver([&](engine::FrameKind kind, int n) { drops += kind == engine::FrameKind::Drop && n == 1; });
+    engine::SetFrameObserver(
+        [&](engine::FrameKind kind, int n) { drops += kind == engine::FrameKind::Drop && n == 1; });
     engine::Form1_KeyDown(kKeyZ, 0);
     EXPECT_EQ(drops, 0);
     engine::Form1_KeyDown(kKeyZ, 0);
@@ -153,7 +160,8 @@ std::vector<int> Swing(StageTest& test, engine::StageWindow& form, int ticks) {
 TEST_F(Keys, BothArmsSwingOnceRightAfterTheLoad) {
     std::vector<int> left, right;
     for (int ms = 10; ms <= 60; ms += 10) {
-        while (backend.Now() < ms) backend.Yield(false, 0);
+        while (backend.Now() < ms)
+            backend.Yield(false, 0);
         left.push_back(form().LeftHandPosition);
         right.push_back(form().RightHandPosition);
     }
@@ -177,12 +185,11 @@ TEST_P(ArmSwing, KeySetsTheArmGoingUp) {
     EXPECT_EQ(Swing(*this, form(), static_cast<int>(GetParam().frames.size())), GetParam().frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    From, ArmSwing,
-    ::testing::Values(SwingCase{"rest", 1, -1, {2, 3, 2, 1, 1}},
-                      SwingCase{"on_the_way_back", 2, -1, {3, 2, 1, 1}},
-                      SwingCase{"on_the_way_up", 2, 1, {3, 2, 1, 1}}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(From, ArmSwing,
+                         ::testing::Values(SwingCase{"rest", 1, -1, {2, 3, 2, 1, 1}},
+                                           SwingCase{"on_the_way_back", 2, -1, {3, 2, 1, 1}},
+                                           SwingCase{"on_the_way_up", 2, 1, {3, 2, 1, 1}}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(Keys, WithArmsDisabledTheArmStaysAtRest) {
     form().ArmsEnabled = false;

@@ -35,7 +35,8 @@ TEST(Script, KnowsTheKeyNames) {
                              "Left", "Right", "Up", "Down", "F1", "F12"}) {
         EXPECT_TRUE(IsKeyName(name)) << name;
     }
-    for (const char* name : {"", "F0", "F13", "Escape", "ZZ", "#"}) EXPECT_FALSE(IsKeyName(name)) << name;
+    for (const char* name : {"", "F0", "F13", "Escape", "ZZ", "#"})
+        EXPECT_FALSE(IsKeyName(name)) << name;
 }
 
 struct BadLine {
@@ -71,9 +72,9 @@ TEST(Options, DefaultsAndEveryOption) {
     EXPECT_EQ(plain.until, 600000);
     EXPECT_EQ(plain.clockStart, 0);
     EXPECT_TRUE(plain.frames);
-    SimOptions all = ParseSimOptions({"--args", "nosound", "--bpp", "32", "--sound", "missing:lose.wav",
-                                      "--clock-start", "-2147483648", "--until", "10",
-                                      "--no-frames", "-"});
+    SimOptions all =
+        ParseSimOptions({"--args", "nosound", "--bpp", "32", "--sound", "missing:lose.wav",
+                         "--clock-start", "-2147483648", "--until", "10", "--no-frames", "-"});
     EXPECT_EQ(all.args, "nosound");
     EXPECT_EQ(all.bpp, 32);
     EXPECT_EQ(all.sound, SoundMode::Missing);
@@ -86,15 +87,19 @@ TEST(Options, DefaultsAndEveryOption) {
 
 class BadOptions : public ::testing::TestWithParam<std::vector<std::string>> {};
 
-TEST_P(BadOptions, AreRefused) { EXPECT_THROW(ParseSimOptions(GetParam()), OptionError); }
+TEST_P(BadOptions, AreRefused) {
+    EXPECT_THROW(ParseSimOptions(GetParam()), OptionError);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadOptions,
     ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--bpp", "x", "s"},
-                      std::vector<std::string>{"--bpp"}, std::vector<std::string>{"--sound", "loud", "s"},
+                      std::vector<std::string>{"--bpp"},
+                      std::vector<std::string>{"--sound", "loud", "s"},
                       std::vector<std::string>{"--sound", "missing:", "s"},
                       std::vector<std::string>{"--clock-start", "2147483648", "s"},
                       std::vector<std::string>{"--until", "-1", "s"},
-                      std::vector<std::string>{"--frobnicate", "s"}, std::vector<std::string>{"a", "b"}));
+                      std::vector<std::string>{"--frobnicate", "s"},
+                      std::vector<std::string>{"a", "b"}));
 
 }  // namespace

@@ -32,10 +32,12 @@ TEST(SetPicture, FromTheSameSourceAgainRestoresEverythingDrawnMeanwhile) {
     buffer.SetPicture(back);
     Surface sprite(10, 10);
     sprite.SetPicture(Solid(10, 10, 0xFF0000));
-    for (int i = 0; i < 60; ++i) platform::BitBlt(buffer, i % 45, i % 41, 5, 5, sprite, 0, 0);
+    for (int i = 0; i < 60; ++i)
+        platform::BitBlt(buffer, i % 45, i % 41, 5, 5, sprite, 0, 0);
     buffer.SetPicture(back);
     for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 50; ++x) ASSERT_EQ(buffer.At(x, y), back.At(x, y));
+        for (int x = 0; x < 50; ++x)
+            ASSERT_EQ(buffer.At(x, y), back.At(x, y));
 }
 
 struct BlitCase {
@@ -77,7 +79,8 @@ TEST(ImageList, MaskIsKeyedOnTheSpritesOwn24BitPixels) {
 TEST(ImageList, LargerPictureKeepsItsCentre) {
     Picture ball = Solid(20, 20, platform::kPureBlue);
     for (int y = 2; y < 18; ++y)
-        for (int x = 2; x < 18; ++x) ball.pixels[static_cast<std::size_t>(y * 20 + x)] = 0xFFFFFF;
+        for (int x = 2; x < 18; ++x)
+            ball.pixels[static_cast<std::size_t>(y * 20 + x)] = 0xFFFFFF;
     platform::ImageList list(16, 16, platform::kPureBlue);
     list.Add(ball);
     Surface target(40, 40);
@@ -108,20 +111,25 @@ namespace {
 TEST(CopySkipping, GivesTheSamePixelsAsPlainCopies) {
     constexpr int kW = 120, kH = 90;
     Picture backdrop = Solid(kW, kH, 0);
-    for (std::size_t i = 0; i < backdrop.pixels.size(); ++i) backdrop.pixels[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF;
-    platform::Surface back(kW, kH), buffer(kW, kH), stage(kW + 30, kH - 10, 0x000000), shown(kW + 30, kH - 10);
+    for (std::size_t i = 0; i < backdrop.pixels.size(); ++i)
+        backdrop.pixels[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF;
+    platform::Surface back(kW, kH), buffer(kW, kH), stage(kW + 30, kH - 10, 0x000000),
+        shown(kW + 30, kH - 10);
     back.SetPicture(backdrop);
     buffer.SetPicture(back);
     stage.SetPicture(back);
     // The reference: the same operations on plain arrays.
-    std::vector<std::uint16_t> refBuffer(kW * kH), refStage(static_cast<std::size_t>((kW + 30) * (kH - 10)));
+    std::vector<std::uint16_t> refBuffer(kW * kH),
+        refStage(static_cast<std::size_t>((kW + 30) * (kH - 10)));
     auto refAt = [](std::vector<std::uint16_t>& v, int w, int x, int y) -> std::uint16_t& {
         return v[static_cast<std::size_t>(y * w + x)];
     };
     for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) refAt(refBuffer, kW, x, y) = back.At(x, y);
+        for (int x = 0; x < kW; ++x)
+            refAt(refBuffer, kW, x, y) = back.At(x, y);
     for (int y = 0; y < kH - 10; ++y)
-        for (int x = 0; x < kW + 30; ++x) refAt(refStage, kW + 30, x, y) = x < kW ? back.At(x, y) : 0;
+        for (int x = 0; x < kW + 30; ++x)
+            refAt(refStage, kW + 30, x, y) = x < kW ? back.At(x, y) : 0;
 
     platform::ImageList sprite(7, 5, platform::kPureBlue);
     Picture spritePicture = Solid(7, 5, 0xFFEE00);
@@ -150,19 +158,24 @@ TEST(CopySkipping, GivesTheSamePixelsAsPlainCopies) {
         } else if (op == 8) {  // the buffer reset
             buffer.SetPicture(back);
             for (int j = 0; j < kH; ++j)
-                for (int i = 0; i < kW; ++i) refAt(refBuffer, kW, i, j) = back.At(i, j);
+                for (int i = 0; i < kW; ++i)
+                    refAt(refBuffer, kW, i, j) = back.At(i, j);
         } else {  // the stage shown: copied on
             platform::Rect changed = stage.TakeChanged();
-            platform::CopyWindow(shown, changed.x, changed.y, changed.w, changed.h, stage, changed.x, changed.y);
+            platform::CopyWindow(shown, changed.x, changed.y, changed.w, changed.h, stage,
+                                 changed.x, changed.y);
         }
         if (step % 100 != 99) continue;
         platform::Rect changed = stage.TakeChanged();
-        platform::CopyWindow(shown, changed.x, changed.y, changed.w, changed.h, stage, changed.x, changed.y);
+        platform::CopyWindow(shown, changed.x, changed.y, changed.w, changed.h, stage, changed.x,
+                             changed.y);
         for (int j = 0; j < kH; ++j)
-            for (int i = 0; i < kW; ++i) ASSERT_EQ(buffer.At(i, j), refAt(refBuffer, kW, i, j)) << step;
+            for (int i = 0; i < kW; ++i)
+                ASSERT_EQ(buffer.At(i, j), refAt(refBuffer, kW, i, j)) << step;
         for (int j = 0; j < kH - 10; ++j)
             for (int i = 0; i < kW + 30; ++i) {
-                ASSERT_EQ(stage.At(i, j), refAt(refStage, kW + 30, i, j)) << step << " at " << i << "," << j;
+                ASSERT_EQ(stage.At(i, j), refAt(refStage, kW + 30, i, j))
+                    << step << " at " << i << "," << j;
                 ASSERT_EQ(shown.At(i, j), stage.At(i, j)) << step << " at " << i << "," << j;
             }
     }

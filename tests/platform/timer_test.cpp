@@ -10,16 +10,19 @@
 namespace {
 
 class Timers : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { platform::Install(&backend); }
     void TearDown() override { platform::Install(nullptr); }
     void RunTo(std::int32_t t) {
-        while (backend.Now() < t) backend.Yield(false, 0);
+        while (backend.Now() < t)
+            backend.Yield(false, 0);
     }
     testing_support::FakeBackend backend;
     std::vector<std::string> ticks;
     std::function<void()> Note(const char* name) {
-        return [this, name] { ticks.push_back(std::string(name) + "@" + std::to_string(backend.Now())); };
+        return [this, name] {
+            ticks.push_back(std::string(name) + "@" + std::to_string(backend.Now()));
+        };
     }
 };
 
@@ -70,7 +73,8 @@ TEST_F(Timers, KeepTickingAcrossTheClockWrap) {
     backend.clock_ = std::numeric_limits<std::int32_t>::max() - 15;
     platform::Timer timer("T", 10, Note("T"));
     timer.SetEnabled(true);
-    for (int i = 0; i < 40; ++i) backend.Yield(false, 0);
+    for (int i = 0; i < 40; ++i)
+        backend.Yield(false, 0);
     EXPECT_EQ(ticks.size(), 4u);
 }
 

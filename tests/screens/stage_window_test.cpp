@@ -15,15 +15,19 @@ namespace {
 using testing_support::RunSim;
 
 // A picture's colour as the game shows it: through High Color.
-QRgb Shown(QRgb rgb) { return 0xFF000000u | platform::FromHighColor(platform::ToHighColor(rgb & 0xFFFFFFu)); }
+QRgb Shown(QRgb rgb) {
+    return 0xFF000000u | platform::FromHighColor(platform::ToHighColor(rgb & 0xFFFFFFu));
+}
 
 class StageShots : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
-        folder_ = std::filesystem::temp_directory_path() / ("jonglara-shots-" + std::to_string(getpid()));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("jonglara-shots-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_);
         // Shots between throws, so that balls fly past the arms and each other.
-        std::string script = "5 shot " + Path(5) + "\n1050 shot " + Path(1050) + "\n1100 key Z\n1200 shot " + Path(1200) +
+        std::string script = "5 shot " + Path(5) + "\n1050 shot " + Path(1050) +
+                             "\n1100 key Z\n1200 shot " + Path(1200) +
                              "\n1500 key M\n2000 key A\n2400 shot " + Path(2400) +
                              "\n2600 key K\n3000 key Z\n3300 key M\n3600 shot " + Path(3600) +
                              "\n5000 shot " + Path(5000) + "\n5001 end\n";
@@ -32,8 +36,12 @@ protected:
         ASSERT_TRUE(run.With("\"ignored\"").empty());
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
-    static std::string Path(int t) { return (folder_ / ("shot-" + std::to_string(t) + ".png")).string(); }
-    static QImage Shot(int t) { return QImage(QString::fromStdString(Path(t))).convertToFormat(QImage::Format_RGB32); }
+    static std::string Path(int t) {
+        return (folder_ / ("shot-" + std::to_string(t) + ".png")).string();
+    }
+    static QImage Shot(int t) {
+        return QImage(QString::fromStdString(Path(t))).convertToFormat(QImage::Format_RGB32);
+    }
     static std::filesystem::path folder_;
 };
 
@@ -45,9 +53,11 @@ TEST_F(StageShots, ClientAreaIsTheWindowsSizeAndShowsTheStagesTopRowsOnly) {
     QImage stage = assets::art::StagePicture();
     // Away from every copied window, the stage window still shows the stage picture.
     for (int y = 0; y < 450; ++y)
-        for (int x = 0; x < 160; ++x) ASSERT_EQ(shot.pixel(x, y), Shown(stage.pixel(x, y))) << x << "," << y;
+        for (int x = 0; x < 160; ++x)
+            ASSERT_EQ(shot.pixel(x, y), Shown(stage.pixel(x, y))) << x << "," << y;
     for (int y = 410; y < 450; ++y)
-        for (int x = 0; x < 454; ++x) ASSERT_EQ(shot.pixel(x, y), Shown(stage.pixel(x, y))) << x << "," << y;
+        for (int x = 0; x < 454; ++x)
+            ASSERT_EQ(shot.pixel(x, y), Shown(stage.pixel(x, y))) << x << "," << y;
 }
 
 TEST_F(StageShots, BlackGapThenThePanelBesideTheStage) {
@@ -60,7 +70,8 @@ TEST_F(StageShots, BlackGapThenThePanelBesideTheStage) {
     // between two buttons it shows through.
     QImage panel = assets::art::PanelBackdrop();
     for (int y = 66; y < 70; ++y)
-        for (int x = 0; x < 218; ++x) ASSERT_EQ(shot.pixel(458 + x, 2 + y), panel.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < 218; ++x)
+            ASSERT_EQ(shot.pixel(458 + x, 2 + y), panel.pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(StageShots, ButtonFacesAreCentredOnTheirButtons) {
@@ -70,7 +81,8 @@ TEST_F(StageShots, ButtonFacesAreCentredOnTheirButtons) {
     int left = 456 + 2 + 8 + (201 - 190) / 2, top = 2 + 8;
     int same = 0;
     for (int y = 0; y < face.height(); ++y)
-        for (int x = 0; x < face.width(); ++x) same += shot.pixel(left + x, top + y) == face.pixel(x, y);
+        for (int x = 0; x < face.width(); ++x)
+            same += shot.pixel(left + x, top + y) == face.pixel(x, y);
     EXPECT_EQ(same, face.width() * face.height());
     EXPECT_EQ(shot.pixel(left - 1, top + 28), qRgb(0, 0, 0));  // black around the face
 }
@@ -79,7 +91,8 @@ TEST_F(StageShots, PureBlueOfTheSpritesNeverReachesTheStage) {
     for (int t : {5, 1050, 1200, 2400, 3600, 5000}) {
         QImage shot = Shot(t);
         for (int y = 0; y < 450; ++y)
-            for (int x = 0; x < 454; ++x) ASSERT_NE(shot.pixel(x, y), qRgb(0, 0, 255)) << t << ": " << x << "," << y;
+            for (int x = 0; x < 454; ++x)
+                ASSERT_NE(shot.pixel(x, y), qRgb(0, 0, 255)) << t << ": " << x << "," << y;
     }
 }
 

@@ -14,7 +14,7 @@
 namespace testing_support {
 
 class FakeBackend : public platform::Backend {
-public:
+  public:
     explicit FakeBackend(std::int32_t clockStart = 0) : clock_(clockStart) {}
 
     std::int32_t Now() override { return clock_; }

@@ -13,7 +13,8 @@ namespace {
 
 std::string Quote(const std::string& s) {
     std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
 
@@ -32,7 +33,8 @@ SimRun RunSim(const std::string& script, const std::vector<std::string>& options
     std::string scriptPath = folder + "/script.txt", errPath = folder + "/stderr.txt";
     std::ofstream(scriptPath) << script;
     std::string command = Quote(JONGLARA_SIM);
-    for (const auto& option : options) command += " " + Quote(option);
+    for (const auto& option : options)
+        command += " " + Quote(option);
     command += " " + Quote(scriptPath) + " 2>" + Quote(errPath);
 
     SimRun run;
@@ -40,12 +42,14 @@ SimRun RunSim(const std::string& script, const std::vector<std::string>& options
     std::string out;
     char buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
     int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.errors = ReadAll(errPath);
     std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+    for (std::string line; std::getline(lines, line);)
+        run.lines.push_back(line);
     std::remove(scriptPath.c_str());
     std::remove(errPath.c_str());
     rmdir(folder.c_str());
@@ -99,7 +103,8 @@ std::vector<std::vector<double>> BallsOf(const std::string& line) {
         std::size_t end = text.find(']', at);
         std::vector<double> ball;
         std::istringstream values(text.substr(at + 1, end - at - 1));
-        for (std::string v; std::getline(values, v, ',');) ball.push_back(std::strtod(v.c_str(), nullptr));
+        for (std::string v; std::getline(values, v, ',');)
+            ball.push_back(std::strtod(v.c_str(), nullptr));
         balls.push_back(ball);
         at = end;
     }

@@ -17,7 +17,8 @@ Picture Filled(int w, int h, std::uint32_t colour) {
 
 void FillRect(Picture& p, int x0, int y0, int x1, int y1, std::uint32_t colour) {
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) p.pixels[static_cast<std::size_t>(y * p.width + x)] = colour;
+        for (int x = x0; x <= x1; ++x)
+            p.pixels[static_cast<std::size_t>(y * p.width + x)] = colour;
 }
 
 Picture Arm(int frame) {
@@ -54,14 +55,16 @@ engine::StagePictures StandInPictures() {
         }
     for (int i = 0; i < 3; ++i) {
         pictures.leftArm[static_cast<std::size_t>(i)] = Arm(i + 1);
-        pictures.rightArm[static_cast<std::size_t>(i)] = Mirror(pictures.leftArm[static_cast<std::size_t>(i)]);
+        pictures.rightArm[static_cast<std::size_t>(i)] =
+            Mirror(pictures.leftArm[static_cast<std::size_t>(i)]);
     }
     pictures.stage = pictures.backdrop;
     const Picture& rest = pictures.leftArm[0];
     for (int y = 0; y < rest.height; ++y)
         for (int x = 0; x < rest.width; ++x)
             if (rest.At(x, y) != platform::kPureBlue)
-                pictures.stage.pixels[static_cast<std::size_t>((208 + y) * 454 + 168 + x)] = rest.At(x, y);
+                pictures.stage.pixels[static_cast<std::size_t>((208 + y) * 454 + 168 + x)] =
+                    rest.At(x, y);
     return pictures;
 }
 
