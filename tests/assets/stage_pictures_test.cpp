@@ -1,7 +1,6 @@
 // The stage's pictures as the game draws them: through the sprite lists, in High Color.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 
 #include "assets/stage_pictures.h"
 #include "platform/image_list.h"
@@ -43,10 +42,3 @@ TEST(StagePictures, BallIsDrawnSixteenPixelsSquareWithItsBlueLeftOut) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,7 +1,6 @@
 // What the stage window shows, on the pixels of jonglara-sim's shots.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <filesystem>
@@ -113,10 +112,3 @@ TEST_F(StageShots, BallsAreDrawnOnTheStage) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
