@@ -94,6 +94,41 @@ TEST(SimRunner, TheSameScriptGivesTheSameTrace) {
     EXPECT_EQ(first.lines, second.lines);
 }
 
+TEST(SimRunner, PanelButtonsAddAndRemoveBalls) {
+    auto run = RunSim("2000 click Form1.Command1\n2100 click Form1.Command2\n2200 click Form1.Command2\n2300 end\n");
+    auto countAt = [&](int t) {
+        for (const auto& line : run.With("\"frame\""))
+            if (IntField(line, "t") == t) return IntField(line, "NumBalls");
+        return std::int64_t{-1};
+    };
+    EXPECT_EQ(countAt(1995), 3);
+    EXPECT_EQ(countAt(2010), 4);
+    EXPECT_EQ(countAt(2115), 3);
+    EXPECT_EQ(countAt(2220), 2);
+}
+
+// A message box holds the frame loop, while the timers go on ticking.
+TEST(SimRunner, MessageBoxHoldsTheFramesButNotTheTimers) {
+    auto run = RunSim(
+        "2000 click Form1.Command2\n2100 click Form1.Command2\n2200 click Form1.Command2\n"
+        "12000 answer OK\n12100 end\n");
+    auto boxes = run.With(R"("event":"msgbox")");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], R"({"t":2200,"event":"msgbox","title":"Jonglara:","text":"Jonglara requires that at least 1 ball be used.","buttons":"OK","icon":"information"})");
+    auto answers = run.With(R"("event":"answer")");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], R"({"t":12000,"event":"answer","button":"OK"})");
+    for (const auto& frame : run.With("\"frame\"")) {
+        std::int64_t t = IntField(frame, "t");
+        EXPECT_TRUE(t <= 2200 || t >= 12000) << frame;
+    }
+    auto armed = run.With(R"("timer":"Timer2","enabled":false)");
+    ASSERT_EQ(armed.size(), 1u);
+    EXPECT_EQ(IntField(armed[0], "t"), 10500);
+    // The frame the box interrupted finishes when it closes; the ball stayed.
+    EXPECT_EQ(IntField(run.With("\"frame\"").back(), "NumBalls"), 1);
+}
+
 struct BadRun {
     std::vector<std::string> options;
     std::string script;
