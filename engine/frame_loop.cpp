@@ -2,7 +2,9 @@
 
 #include "engine/catching.h"
 #include "engine/drop.h"
+#include "engine/grace.h"
 #include "engine/performance.h"
+#include "engine/roster.h"
 #include "engine/stage.h"
 #include "platform/clock.h"
 #include "platform/window.h"
@@ -34,7 +36,7 @@ void SetLoadValues(StageWindow& form) {
     form.RightHandDir = 1;
     form.Switch = -0.1f;
     form.LimitArmed = false;
-    form.GraceTicks = 3;
+    form.GraceTicks = kGraceTicks;
     form.DropCount = 0;
     form.LeftHand = 0;
     form.RightHand = 0;
@@ -42,15 +44,6 @@ void SetLoadValues(StageWindow& form) {
     form.InitXDelta = kStartXDelta;
     form.InitYDelta = kStartYDelta;
     form.NumBalls = 1;
-}
-
-// The first ball falls from the top into the left hand (SpawnRight starts false).
-void PutFirstBall(const StageWindow& form) {
-    Ball& ball = NewBall(1);
-    ball.X = form.SpawnRight ? 265.0f : 175.0f;
-    ball.Y = 1;
-    ball.YDelta = 0;
-    ball.XDelta = 0;
 }
 
 // Fatigue: the cross throw keeps its length (the product of the two speeds stays
@@ -100,7 +93,7 @@ void SetUpRun() {
     ThemeIndex = 1;
     GameType = 0;
     SetLoadValues(form);
-    PutFirstBall(form);
+    SpawnBall(1);  // the first ball falls into the left hand: SpawnRight starts false
     form.MyCon = true;
     form.Timer1.SetEnabled(true);
     form.SleepSpeed = kStartSleepSpeed;

@@ -8,16 +8,6 @@
 namespace engine {
 namespace {
 
-// A new ball in the next slot, at the entry point of the side whose turn it is.
-Ball& PutNewBall(StageWindow& form) {
-    Ball& ball = NewBall(form.NumBalls);
-    ball.X = form.SpawnRight ? kRightEntryX : kLeftEntryX;
-    ball.Y = kEntryY;
-    ball.YDelta = 0;
-    ball.XDelta = 0;
-    return ball;
-}
-
 // The player may change the roster only in freestyle, after the opening feed,
 // and not while the balls are falling out.
 bool RosterLocked(const StageWindow& form) {
@@ -32,10 +22,19 @@ void FeedTick(platform::Timer& timer, int limit) {
     }
     ++form.NumBalls;
     form.SpawnRight = !form.SpawnRight;
-    PutNewBall(form);
+    SpawnBall(form.NumBalls);
 }
 
 }  // namespace
+
+Ball& SpawnBall(std::int16_t slot) {
+    Ball& ball = NewBall(slot);
+    ball.X = Form1().SpawnRight ? kRightEntryX : kLeftEntryX;
+    ball.Y = kEntryY;
+    ball.YDelta = 0;
+    ball.XDelta = 0;
+    return ball;
+}
 
 void AddBall() {
     StageWindow& form = Form1();
@@ -47,7 +46,7 @@ void AddBall() {
     // The second ball comes in opposite the first when that one rests in the left
     // hand, and on the left otherwise.
     if (form.NumBalls == 2) form.SpawnRight = form.LeftHand != 0;
-    PutNewBall(form).Draw();
+    SpawnBall(form.NumBalls).Draw();
     platform::FocusWindow("Form1");
 }
 

@@ -95,7 +95,9 @@ TEST(SimRunner, TheSameScriptGivesTheSameTrace) {
 }
 
 TEST(SimRunner, PanelButtonsAddAndRemoveBalls) {
-    auto run = RunSim("2000 click Form1.Command1\n2100 click Form1.Command2\n2200 click Form1.Command2\n2300 end\n");
+    auto run = RunSim(
+        "2000 click Form1.Command1\n2100 click Form1.Command2\n2200 click Form1.Command2\n2300 "
+        "end\n");
     auto countAt = [&](int t) {
         for (const auto& line : run.With("\"frame\""))
             if (IntField(line, "t") == t) return IntField(line, "NumBalls");
@@ -114,7 +116,9 @@ TEST(SimRunner, MessageBoxHoldsTheFramesButNotTheTimers) {
         "12000 answer OK\n12100 end\n");
     auto boxes = run.With(R"("event":"msgbox")");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], R"({"t":2200,"event":"msgbox","title":"Jonglara:","text":"Jonglara requires that at least 1 ball be used.","buttons":"OK","icon":"information"})");
+    EXPECT_EQ(
+        boxes[0],
+        R"({"t":2200,"event":"msgbox","title":"Jonglara:","text":"Jonglara requires that at least 1 ball be used.","buttons":"OK","icon":"information"})");
     auto answers = run.With(R"("event":"answer")");
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], R"({"t":12000,"event":"answer","button":"OK"})");
