@@ -11,9 +11,10 @@
 namespace platform {
 namespace {
 
+// Never destroyed: timers that live in other static objects may leave it at exit.
 std::vector<Timer*>& LiveTimers() {
-    static std::vector<Timer*> timers;
-    return timers;
+    static auto* timers = new std::vector<Timer*>;
+    return *timers;
 }
 
 }  // namespace
