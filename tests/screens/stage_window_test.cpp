@@ -111,4 +111,24 @@ TEST_F(StageShots, BallsAreDrawnOnTheStage) {
     EXPECT_GT(opaque, 180);
 }
 
+// On a high-density screen the window is scaled up, pixel for pixel: each stage
+// pixel becomes a square of one colour, nothing smoothed in between.
+TEST(StageScaling, StaysSharpWhenScaledUp) {
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("jonglara-scaled-" + std::to_string(getpid()) + ".png"))
+                           .string();
+    auto run = RunSim("1050 shot " + path + "\n1051 end\n", {"--no-frames"}, {"QT_SCALE_FACTOR=2"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    QImage shot = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+    std::filesystem::remove(path);
+    ASSERT_EQ(shot.size(), QSize(2 * 678, 2 * 450));
+    for (int y = 0; y < 450; ++y)
+        for (int x = 0; x < 454; ++x) {
+            QRgb c = shot.pixel(2 * x, 2 * y);
+            ASSERT_EQ(shot.pixel(2 * x + 1, 2 * y), c) << x << "," << y;
+            ASSERT_EQ(shot.pixel(2 * x, 2 * y + 1), c) << x << "," << y;
+            ASSERT_EQ(shot.pixel(2 * x + 1, 2 * y + 1), c) << x << "," << y;
+        }
+}
+
 }  // namespace

@@ -27,12 +27,15 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-SimRun RunSim(const std::string& script, const std::vector<std::string>& options) {
+SimRun RunSim(const std::string& script, const std::vector<std::string>& options,
+              const std::vector<std::string>& environment) {
     char dir[] = "/tmp/jonglara-test-XXXXXX";
     std::string folder = mkdtemp(dir);
     std::string scriptPath = folder + "/script.txt", errPath = folder + "/stderr.txt";
     std::ofstream(scriptPath) << script;
-    std::string command = Quote(JONGLARA_SIM);
+    std::string command = "env ";
+    for (const auto& setting : environment) command += Quote(setting) + " ";
+    command += Quote(JONGLARA_SIM);
     for (const auto& option : options)
         command += " " + Quote(option);
     command += " " + Quote(scriptPath) + " 2>" + Quote(errPath);

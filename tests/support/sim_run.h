@@ -18,8 +18,10 @@ struct SimRun {
     std::string Frame(int number, bool drop = false) const;
 };
 
-// `script` is the script's text; `options` go before the script's path.
-SimRun RunSim(const std::string& script, const std::vector<std::string>& options = {});
+// `script` is the script's text; `options` go before the script's path; `environment`
+// holds NAME=VALUE settings for the run.
+SimRun RunSim(const std::string& script, const std::vector<std::string>& options = {},
+              const std::vector<std::string>& environment = {});
 
 // The raw JSON text of a field of a flat trace line: Field(line, "t") -> "15".
 std::string Field(const std::string& line, const std::string& key);
