@@ -133,6 +133,31 @@ TEST(SimRunner, MessageBoxHoldsTheFramesButNotTheTimers) {
     EXPECT_EQ(IntField(run.With("\"frame\"").back(), "NumBalls"), 1);
 }
 
+// Three balls in a cascade: Z and M in turn, 700 ms apart, for a minute. Every
+// key finds a ball in its hand and throws it, and every ball comes down in time.
+TEST(SimRunner, ThreeBallCascadeForAMinute) {
+    std::string script;
+    std::vector<int> keyTimes;
+    for (int t = 1100; t < 61100; t += 700) {
+        script += std::to_string(t) + ((t - 1100) % 1400 == 0 ? " key Z\n" : " key M\n");
+        keyTimes.push_back(t);
+    }
+    script += "61500 end\n";
+    auto run = RunSim(script);
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.With("\"drop\":").empty());
+    auto frames = run.With("\"frame\"");
+    std::size_t next = 0;
+    int thrown = 0;
+    for (int key : keyTimes) {
+        while (next < frames.size() && IntField(frames[next], "t") <= key) ++next;
+        ASSERT_LT(next, frames.size());
+        EXPECT_EQ(IntField(frames[next], "NumBalls"), 3);
+        for (const auto& ball : BallsOf(frames[next])) thrown += ball[3] < -6.4;  // one step after a throw
+    }
+    EXPECT_EQ(thrown, static_cast<int>(keyTimes.size()));
+}
+
 struct BadRun {
     std::vector<std::string> options;
     std::string script;
