@@ -2,6 +2,7 @@
 // in pixels at 15 twips each.
 #include <gtest/gtest.h>
 
+#include "assets/art/art.h"
 #include "assets/layout.h"
 
 namespace {
@@ -70,6 +71,49 @@ TEST(Layout, StageTitleAndLabelSettings) {
     EXPECT_EQ(Control("Form1", "Label1").pointSize, 9.75);
     EXPECT_EQ(Control("Form1", "Label2").pointSize, 12);
     EXPECT_FALSE(Control("Form1", "picBack").visible);
+}
+
+}  // namespace
+
+namespace {
+
+struct Showing {
+    const char* window;
+    QImage (*picture)();
+    int shownWidth, shownHeight;  // of the picture, in the window's client area
+};
+
+class WindowPictures : public ::testing::TestWithParam<Showing> {};
+
+// A window shows its picture from the top-left corner: where the window is smaller
+// the picture is cut, where it is larger the back colour shows beside it.
+TEST_P(WindowPictures, ShowAsMuchOfTheirPictureAsTheyHaveRoomFor) {
+    const Showing& s = GetParam();
+    const WindowLayout& window = Window(s.window);
+    QImage picture = s.picture();
+    EXPECT_EQ(std::min(window.PixelWidth(), picture.width()), s.shownWidth);
+    EXPECT_EQ(std::min(window.PixelHeight(), picture.height()), s.shownHeight);
+}
+
+QImage StageShown() {
+    return assets::art::StagePicture();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cropping, WindowPictures,
+    ::testing::Values(Showing{"Form1", StageShown, 454, 450},
+                      Showing{"Form2", assets::art::Splash, 300, 297},
+                      Showing{"frmGames", assets::art::GameTypeScreen, 299, 350},
+                      Showing{"frm5ball", assets::art::FiveBallScreen, 300, 350},
+                      Showing{"frmWin", assets::art::WinScreen, 350, 250},
+                      Showing{"frmOver", assets::art::GameOverScreen, 249, 99},
+                      Showing{"frmPaused", assets::art::PausedScreen, 248, 88},
+                      Showing{"frmAbout", assets::art::AboutScreen, 398, 396},
+                      Showing{"frmThanks", assets::art::ThanksScreen, 400, 400}),
+    [](const auto& param_info) { return std::string(param_info.param.window); });
+
+TEST(WindowPictures, WinScreenIsOneColumnWiderThanItsPicture) {
+    EXPECT_EQ(Window("frmWin").PixelWidth(), assets::art::WinScreen().width() + 1);
 }
 
 }  // namespace
