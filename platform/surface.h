@@ -2,6 +2,7 @@
 // plain copy between them. The game draws in 16-bit RGB565.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -12,8 +13,19 @@ namespace platform {
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
     bool Empty() const { return w <= 0 || h <= 0; }
-    Rect United(const Rect& o) const;
-    Rect Intersected(const Rect& o) const;
+    Rect United(const Rect& o) const {
+        if (Empty()) return o;
+        if (o.Empty()) return *this;
+        int left = std::min(x, o.x), top = std::min(y, o.y);
+        int right = std::max(x + w, o.x + o.w), bottom = std::max(y + h, o.y + o.h);
+        return {left, top, right - left, bottom - top};
+    }
+    Rect Intersected(const Rect& o) const {
+        int left = std::max(x, o.x), top = std::max(y, o.y);
+        int right = std::min(x + w, o.x + o.w), bottom = std::min(y + h, o.y + o.h);
+        if (right <= left || bottom <= top) return {};
+        return {left, top, right - left, bottom - top};
+    }
 };
 
 std::uint16_t ToHighColor(std::uint32_t rgb);

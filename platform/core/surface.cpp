@@ -19,22 +19,16 @@ void CopyRows(Surface& dst, const Surface& src, const Rect& r, int dx, int dy) {
     }
 }
 
+// The common case: a whole tile between two different surfaces, a fixed size that
+// the compiler copies without a call.
+template <int kWidth>
+void CopyTileRows(Surface& dst, const Surface& src, int x, int top, int rows) {
+    for (int y = top; y < top + rows; ++y) {
+        std::memcpy(dst.Row(y) + x, src.Row(y) + x, kWidth * sizeof(std::uint16_t));
+    }
+}
+
 }  // namespace
-
-Rect Rect::United(const Rect& o) const {
-    if (Empty()) return o;
-    if (o.Empty()) return *this;
-    int left = std::min(x, o.x), top = std::min(y, o.y);
-    int right = std::max(x + w, o.x + o.w), bottom = std::max(y + h, o.y + o.h);
-    return {left, top, right - left, bottom - top};
-}
-
-Rect Rect::Intersected(const Rect& o) const {
-    int left = std::max(x, o.x), top = std::max(y, o.y);
-    int right = std::min(x + w, o.x + o.w), bottom = std::min(y + h, o.y + o.h);
-    if (right <= left || bottom <= top) return {};
-    return {left, top, right - left, bottom - top};
-}
 
 std::uint16_t ToHighColor(std::uint32_t rgb) {
     std::uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
@@ -137,7 +131,11 @@ Rect CopyWindow(Surface& dst, int x, int y, int w, int h, const Surface& src, in
             if (same) continue;
             Rect area = Rect{tx * tw, ty * th, tw, th}.Intersected(dstBounds);
             Rect part = area.Intersected(window);
-            CopyRows(dst, src, part, 0, 0);
+            if (part.w == tw) {
+                CopyTileRows<tw>(dst, src, part.x, part.y, part.h);
+            } else {
+                CopyRows(dst, src, part, 0, 0);
+            }
             tile.version = NextVersion();
             // A tile copied whole holds the source's tile from now on, until either
             // of the two changes.

@@ -1,5 +1,6 @@
 #include "platform/sim/trace.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace platform::sim {
@@ -40,9 +41,10 @@ std::string JsonSingle(float value) {
     // JSON has no infinities or NaN; the game never stores them, but a trace must
     // stay readable whatever happens.
     if (!std::isfinite(value)) return "null";
+    // printf's %.9g, without printf's cost: a trace line holds dozens of these.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-    return buffer;
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 9);
+    return std::string(buffer, result.ptr);
 }
 
 TraceLine::TraceLine(std::int64_t t) : text_("{\"t\":" + std::to_string(t)) {}
