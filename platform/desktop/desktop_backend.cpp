@@ -61,6 +61,9 @@ void DesktopBackend::Yield(bool mayWait, std::int32_t deadline) {
         clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
     }
     TimerQueue::DeliverDue(Now(), yields_);
+    // Windows closed by their handlers are deleted here, outside any handler, as
+    // in the sim; the game never runs Qt's own event loop, which would do it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 int DesktopBackend::SystemBpp() {

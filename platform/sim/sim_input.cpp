@@ -119,8 +119,7 @@ std::string SimBackend::PressKey(const std::string& name) {
     KeyInfo key = LookUpKey(name);
     QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier, key.text);
     QCoreApplication::sendEvent(target, &press);
-    if (!target) target = ActiveWindow();
-    if (!target) return {};
+    if (!target) return {};  // the key closed its window: no key-up to deliver
     QKeyEvent release(QEvent::KeyRelease, key.key, Qt::NoModifier, key.text);
     QCoreApplication::sendEvent(target, &release);
     return {};
