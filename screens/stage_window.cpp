@@ -180,16 +180,15 @@ void StageWindowWidget::closeEvent(QCloseEvent* event) {
     engine::Form1().MyCon = false;
 }
 
+// Creating the window creates the stage window's state, as showing Form1 the
+// first time does; its load handler then runs the frame loop.
+QWidget* CreateStageWindow() {
+    engine::CreateForm1(assets::LoadStagePictures());
+    return new StageWindowWidget();
+}
+
 void DefineStageWindow() {
-    platform::qt::DefineWindow("Form1",
-                               {
-                                   .create =
-                                       [] {
-                                           engine::CreateForm1(assets::LoadStagePictures());
-                                           return new StageWindowWidget();
-                                       },
-                                   .load = engine::Form1_Load,
-                               });
+    platform::qt::DefineWindow("Form1", {.create = CreateStageWindow, .load = engine::Form1_Load});
 }
 
 }  // namespace screens

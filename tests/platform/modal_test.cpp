@@ -47,21 +47,17 @@ class ModalTest : public ::testing::Test {
 };
 
 // A small window whose button closes it, as the game's screens close themselves.
+QWidget* CreateClosingWindow() {
+    auto* window = new QWidget;
+    window->resize(100, 60);
+    auto* button = new QPushButton("Close", window);
+    button->setObjectName("Command1");
+    QObject::connect(button, &QPushButton::clicked, [] { platform::UnloadWindow("frmTest"); });
+    return window;
+}
+
 void DefineClosingWindow() {
-    platform::qt::DefineWindow(
-        "frmTest", {
-                       .create =
-                           [] {
-                               auto* window = new QWidget;
-                               window->resize(100, 60);
-                               auto* button = new QPushButton("Close", window);
-                               button->setObjectName("Command1");
-                               QObject::connect(button, &QPushButton::clicked,
-                                                [] { platform::UnloadWindow("frmTest"); });
-                               return window;
-                           },
-                       .load = nullptr,
-                   });
+    platform::qt::DefineWindow("frmTest", {.create = CreateClosingWindow, .load = nullptr});
 }
 
 TEST_F(ModalTest, ShowReturnsWhenTheWindowClosesAndTimersTickMeanwhile) {
