@@ -48,10 +48,6 @@ StageWindow& Form1() {
     return *form1;
 }
 
-bool Form1Exists() {
-    return form1 != nullptr;
-}
-
 void CreateForm1(const StagePictures& pictures) {
     form1.reset();
     form1 = std::make_unique<StageWindow>(pictures);

@@ -72,6 +72,37 @@ class PictureBox : public QFrame {
     Client* client_;
 };
 
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* CreateLabel(const assets::layout::ControlLayout& c, QWidget* container) {
+    auto* label = new QLabel(Text(c.caption), container);
+    label->setFont(assets::BoldLabelFont(c.pointSize));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette white = label->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(white);
+    return label;
+}
+
+// The stage window's controls by kind: the picture buttons show the face of their
+// command ("Command3" the third), and the two picture boxes of the drawing are
+// only placeholders, since their images are the engine's.
+QWidget* CreateControl(const assets::layout::ControlLayout& c, QWidget* container) {
+    using assets::layout::Kind;
+    switch (c.kind) {
+        case Kind::PictureButton:
+            return new PictureButton(assets::art::ButtonFace(c.name.back() - '0'), container);
+        case Kind::Label:
+            return CreateLabel(c, container);
+        case Kind::PictureBox:
+        case Kind::PushButton:
+            break;
+    }
+    return new QFrame(container);
+}
+
 }  // namespace
 
 StageWindowWidget::StageWindowWidget() {
@@ -79,8 +110,7 @@ StageWindowWidget::StageWindowWidget() {
     const WindowLayout& layout = Window("Form1");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(
-        QString::fromUtf8(layout.title.data(), static_cast<qsizetype>(layout.title.size())));
+    setWindowTitle(Text(layout.title));
     setWindowIcon(QPixmap::fromImage(assets::art::WindowIcon()));
     setFixedSize(layout.PixelWidth(), layout.PixelHeight());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -88,33 +118,17 @@ StageWindowWidget::StageWindowWidget() {
     screenImage_ = QImage(width(), height(), QImage::Format_RGB32);
     screenImage_.fill(Qt::black);
 
+    // The controls as the layout table places them; the panel's go on its client area.
     auto* panel = new PictureBox("Picture1", assets::art::PanelBackdrop(), this);
     panel->setGeometry(Place(Control("Form1", "Picture1")));
-    QWidget* client = panel->ClientArea();
-    for (int command = 1; command <= 6; ++command) {
-        QString name = QString("Command%1").arg(command);
-        auto* button = new PictureButton(assets::art::ButtonFace(command), client);
-        button->setObjectName(name);
-        button->setGeometry(Place(Control("Form1", name.toStdString())));
-    }
-    for (const char* name : {"Label1", "Label2"}) {
-        const ControlLayout& c = Control("Form1", name);
-        auto* label = new QLabel(
-            QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size())), client);
-        label->setObjectName(name);
-        label->setGeometry(Place(c));
-        label->setFont(assets::BoldLabelFont(c.pointSize));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QPalette white = label->palette();
-        white.setColor(QPalette::WindowText, Qt::white);
-        label->setPalette(white);
-    }
-    // The two hidden picture boxes of the drawing; their images are the engine's.
-    for (const char* name : {"picBack", "picBuffer"}) {
-        auto* box = new QFrame(this);
-        box->setObjectName(name);
-        box->setGeometry(Place(Control("Form1", name)));
-        box->hide();
+    for (const ControlLayout& c : Controls()) {
+        if (c.window != "Form1" || c.name == "Picture1") continue;
+        QWidget* container = c.container == "Picture1" ? panel->ClientArea() : this;
+        QWidget* control = CreateControl(c, container);
+        control->setObjectName(
+            QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));
+        control->setGeometry(Place(c));
+        control->setVisible(c.visible);
     }
     ConnectCommands();
 }
@@ -133,34 +147,37 @@ void StageWindowWidget::Exit() {
     platform::ShowWindow("frmThanks", true);
 }
 
-QRegion StageWindowWidget::TakeChanges() {
+QRect StageWindowWidget::TakeChanges() {
     platform::Surface& picture = engine::Form1().picture;
     platform::Rect changed = picture.TakeChanged();
     if (changed.Empty()) return {};
-    // Only the parts that really differ are copied, and so painted: most of each
-    // copied window is backdrop that the screen shows already.
-    std::vector<platform::Rect> parts;
-    platform::CopyWindow(shown_, changed.x, changed.y, changed.w, changed.h, picture, changed.x,
-                         changed.y, &parts);
-    QRegion differing;
-    for (const platform::Rect& part : parts)
-        differing += QRect(part.x, part.y, part.w, part.h);
-    unconverted_ += differing;
-    return differing;
+    // Only the parts that really differ are copied, and so converted and painted:
+    // most of each copied window is backdrop that the screen shows already.
+    platform::Rect copied = platform::CopyWindow(shown_, changed.x, changed.y, changed.w, changed.h,
+                                                 picture, changed.x, changed.y, &unconverted_);
+    // Refreshed often without a paint (the sim paints only for a shot), the list
+    // folds into one rectangle instead of growing.
+    if (unconverted_.size() > kMaxUnconverted) {
+        platform::Rect all;
+        for (const platform::Rect& part : unconverted_)
+            all = all.United(part);
+        unconverted_ = {all};
+    }
+    return {copied.x, copied.y, copied.w, copied.h};
 }
 
 void StageWindowWidget::paintEvent(QPaintEvent* event) {
     // The conversion to the screen's pixels waits for a paint.
     const std::vector<QRgb>& table = HighColorTable();
-    for (const QRect& r : unconverted_) {
-        for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (const platform::Rect& r : unconverted_) {
+        for (int y = r.y; y < r.y + r.h; ++y) {
             const std::uint16_t* from = shown_.Row(y);
             auto* to = reinterpret_cast<QRgb*>(screenImage_.scanLine(y));
-            for (int x = r.left(); x <= r.right(); ++x)
+            for (int x = r.x; x < r.x + r.w; ++x)
                 to[x] = table[from[x]];
         }
     }
-    unconverted_ = {};
+    unconverted_.clear();
     QPainter painter(this);
     // On a high-density screen the stage is scaled up pixel for pixel, unsmoothed.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <QImage>
-#include <QRegion>
 #include <QWidget>
+
+#include <vector>
 
 #include "engine/performance.h"
 #include "platform/qt/qt_backend.h"
@@ -15,7 +16,7 @@ namespace screens {
 class StageWindowWidget : public QWidget, public platform::qt::PersistentWindow {
   public:
     StageWindowWidget();
-    QRegion TakeChanges() override;
+    QRect TakeChanges() override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,7 +31,8 @@ class StageWindowWidget : public QWidget, public platform::qt::PersistentWindow 
     // brought up to date when painted.
     platform::Surface shown_{engine::kStageWindowWidth, engine::kStageWindowHeight};
     QImage screenImage_;
-    QRegion unconverted_;
+    std::vector<platform::Rect> unconverted_;
+    static constexpr std::size_t kMaxUnconverted = 4096;
 };
 
 // Registers the stage window with the window system.

@@ -124,10 +124,8 @@ void QtBackend::RefreshWindow(std::string_view name) {
 
 void QtBackend::Repaint(QWidget* window) {
     if (auto* persistent = dynamic_cast<PersistentWindow*>(window)) {
-        // One rectangle around the changes paints faster than the many small
-        // pieces that changed.
-        QRegion changed = persistent->TakeChanges();
-        if (!changed.isEmpty()) window->repaint(changed.boundingRect());
+        QRect changed = persistent->TakeChanges();
+        if (!changed.isEmpty()) window->repaint(changed);
     } else {
         window->repaint();
     }

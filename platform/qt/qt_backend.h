@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QPointer>
-#include <QRegion>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -25,11 +25,12 @@ struct WindowDefinition {
 void DefineWindow(const std::string& name, WindowDefinition definition);
 
 // A window with a persistent image: a refresh takes what changed in it since the
-// last refresh into what the window paints, and returns where that differs.
+// last refresh into what the window paints, and returns the one rectangle around
+// what differs (one rectangle paints faster than the many small pieces).
 class PersistentWindow {
   public:
     virtual ~PersistentWindow() = default;
-    virtual QRegion TakeChanges() = 0;
+    virtual QRect TakeChanges() = 0;
 };
 
 class QtBackend : public Backend {
