@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "platform/yield.h"
+#include "sound/sound_ops.h"
 
 namespace engine {
 namespace {
@@ -47,13 +48,20 @@ void ReleaseBalls(StageWindow& form) {
 }
 
 // A five-ball performance that fatigue ended is won; everything else is lost,
-// and a loss sets the throws and the fatigue rate back.
+// and a loss sets the throws and the fatigue rate back. A cue that cannot play
+// is passed over: the result is still given.
 void GiveResult(StageWindow& form) {
-    if (GameType == 1 && PerformanceWon) return;
+    if (GameType == 1 && PerformanceWon) {
+        if (!sound::NoSound) sound::PlayOnce(sound::CWinBuffer);
+        platform::ShowWindow("frmWin", true);
+        return;
+    }
+    if (!sound::NoSound) sound::PlayOnce(sound::LoseBuffer);
     PerformanceWon = false;
     form.Limbo = kLossLimbo;
     form.InitXDelta = kStartXDelta;
     form.InitYDelta = kStartYDelta;
+    platform::ShowWindow("frmOver", true);
 }
 
 }  // namespace

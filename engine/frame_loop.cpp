@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "platform/yield.h"
+#include "sound/sound_ops.h"
 
 namespace engine {
 namespace {
@@ -92,11 +93,14 @@ void SetUpRun() {
     StageWindow& form = Form1();
     ThemeIndex = 1;
     GameType = 0;
+    // The music starts before the performance is set up.
+    if (!sound::NoSound) sound::PlayLooping(sound::MusicBuffer);
     SetLoadValues(form);
     SpawnBall(1);  // the first ball falls into the left hand: SpawnRight starts false
     form.MyCon = true;
     form.Timer1.SetEnabled(true);
     form.SleepSpeed = kStartSleepSpeed;
+    if (!sound::NoSound) sound::PlayOnce(sound::LoseBuffer);
 }
 
 void RunFrame() {

@@ -19,7 +19,6 @@ constexpr int kArmWidth = 28, kArmHeight = 41;
 
 std::int16_t GameType = 0;
 bool PerformanceWon = false;
-std::int16_t ThemeIndex = 0;
 std::array<std::unique_ptr<Ball>, kMaxBalls + 1> Balls;
 
 StageWindow::StageWindow(const StagePictures& pictures)

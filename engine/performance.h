@@ -12,6 +12,7 @@
 #include "platform/picture.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
+#include "sound/sound_state.h"
 
 namespace engine {
 
@@ -86,9 +87,9 @@ StageWindow& Form1();
 void CreateForm1(const StagePictures& pictures);
 
 // Program-wide variables.
-extern std::int16_t GameType;    // 0 freestyle, 1 the 5 Ball Performance
-extern bool PerformanceWon;      // fatigue ended the performance
-extern std::int16_t ThemeIndex;  // the current music theme, 1 to 4
+extern std::int16_t GameType;  // 0 freestyle, 1 the 5 Ball Performance
+extern bool PerformanceWon;    // fatigue ended the performance
+using sound::ThemeIndex;       // the current music theme, 1 to 4: kept with the sound
 
 // The ball table: slot 0 never used, slots 1 to NumBalls in play. Emptying a slot
 // releases its ball.

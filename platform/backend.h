@@ -24,6 +24,7 @@ class Backend {
 
     virtual void ShowWindow(std::string_view name, bool modal) = 0;
     virtual void UnloadWindow(std::string_view name) = 0;
+    virtual bool WindowLoaded(std::string_view name) = 0;
     virtual void RefreshWindow(std::string_view name) = 0;
     virtual void FocusWindow(std::string_view name) = 0;
     virtual void SetCaption(std::string_view window, std::string_view control,

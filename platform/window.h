@@ -14,6 +14,9 @@ void ShowWindow(std::string_view name, bool modal = false);
 // Closes and discards a window; showing it again loads it anew.
 void UnloadWindow(std::string_view name);
 
+// Whether the window is loaded: shown, or loaded and not yet discarded.
+bool WindowLoaded(std::string_view name);
+
 // Paints the window's persistent image on the screen now.
 void RefreshWindow(std::string_view name);
 

@@ -204,8 +204,14 @@ QWidget* CreateStageWindow() {
     return new StageWindowWidget();
 }
 
+// The frame loop ends only when the player leaves: the stage closes with it.
+void LoadStageWindow() {
+    engine::Form1_Load();
+    platform::UnloadWindow("Form1");
+}
+
 void DefineStageWindow() {
-    platform::qt::DefineWindow("Form1", {.create = CreateStageWindow, .load = engine::Form1_Load});
+    platform::qt::DefineWindow("Form1", {.create = CreateStageWindow, .load = LoadStageWindow});
 }
 
 }  // namespace screens

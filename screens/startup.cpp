@@ -1,16 +1,30 @@
 #include "screens/startup.h"
 
+#include "platform/clock.h"
 #include "platform/window.h"
+#include "platform/yield.h"
+#include "screens/splash_window.h"
 #include "screens/stage_window.h"
 
 namespace screens {
+namespace {
+
+// How long the wait for the player may block when nothing is due.
+constexpr std::int32_t kIdleWaitMs = 1000;
+
+}  // namespace
 
 void DefineWindows() {
+    DefineSplashWindow();
     DefineStageWindow();
 }
 
 void StartProgram() {
-    platform::ShowWindow("Form1");
+    // The splash window waits for "Begin", whose click runs the whole game: the
+    // stage window's load holds the frame loop until the player leaves.
+    platform::ShowWindow("Form2");
+    while (platform::WindowLoaded("Form2") || platform::WindowLoaded("Form1"))
+        platform::DoEventsUntil(platform::DeadlineAfter(platform::TimeGetTime(), kIdleWaitMs));
 }
 
 }  // namespace screens

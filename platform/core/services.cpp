@@ -41,6 +41,9 @@ void ShowWindow(std::string_view name, bool modal) {
 void UnloadWindow(std::string_view name) {
     CurrentBackend().UnloadWindow(name);
 }
+bool WindowLoaded(std::string_view name) {
+    return CurrentBackend().WindowLoaded(name);
+}
 void RefreshWindow(std::string_view name) {
     CurrentBackend().RefreshWindow(name);
 }

@@ -1,36 +1,85 @@
-// The desktop's sound device: SDL2_mixer, each buffer one whole WAV file.
+// The desktop's sound device: SDL2_mixer on SDL's audio subsystem alone. Each
+// buffer is one whole WAV file in a chunk, on a mixer channel of its own.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/core/wave_file.h"
 #include "platform/desktop/desktop_backend.h"
 
 namespace platform::desktop {
 namespace {
 
+// The game names its files with a leading backslash ("\intro.wav").
+std::string NativePath(std::string path) {
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return path;
+}
+
+// Reads the whole file; empty when it cannot be read.
+std::vector<std::byte> ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return {};
+    std::vector<std::byte> file(bytes.size());
+    std::memcpy(file.data(), bytes.data(), bytes.size());
+    return file;
+}
+
+// Mixer channels, one per live buffer, reused when a buffer is released.
+class Channels {
+  public:
+    int Take() {
+        for (std::size_t i = 0; i < used_.size(); ++i) {
+            if (!used_[i]) {
+                used_[i] = true;
+                return static_cast<int>(i);
+            }
+        }
+        used_.push_back(true);
+        Mix_AllocateChannels(static_cast<int>(used_.size()));
+        return static_cast<int>(used_.size() - 1);
+    }
+    void Give(int channel) { used_[static_cast<std::size_t>(channel)] = false; }
+
+  private:
+    std::vector<bool> used_;
+};
+
 class MixerBuffer : public SoundBuffer {
   public:
-    explicit MixerBuffer(Mix_Chunk* chunk) : chunk_(chunk) {}
+    MixerBuffer(Mix_Chunk* chunk, Channels& channels)
+        : chunk_(chunk), channels_(channels), channel_(channels.Take()) {}
     ~MixerBuffer() override {
-        Stop();
+        Mix_HaltChannel(channel_);
         Mix_FreeChunk(chunk_);
+        channels_.Give(channel_);
     }
+    // A play starts from the beginning, so a cue pressed twice starts over; only
+    // music that is looping already goes on, without a seam.
     bool Play(bool looping) override {
-        if (Sounding()) return true;  // a playing buffer goes on where it is
-        channel_ = Mix_PlayChannel(-1, chunk_, looping ? -1 : 0);
-        return channel_ >= 0;
+        if (looping && looping_ && Mix_Playing(channel_)) return true;
+        looping_ = looping;
+        return Mix_PlayChannel(channel_, chunk_, looping ? -1 : 0) == channel_;
     }
     bool Stop() override {
-        if (Sounding()) Mix_HaltChannel(channel_);
-        channel_ = -1;
+        Mix_HaltChannel(channel_);
+        looping_ = false;
         return true;
     }
 
   private:
-    bool Sounding() const {
-        return channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_;
-    }
     Mix_Chunk* chunk_;
-    int channel_ = -1;
+    Channels& channels_;
+    int channel_;
+    bool looping_ = false;
 };
 
 class MixerDevice : public SoundDevice {
@@ -40,22 +89,48 @@ class MixerDevice : public SoundDevice {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     std::unique_ptr<SoundBuffer> CreateBufferFromFile(std::string_view /*name*/,
-                                                      const std::string& path) override {
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk) return nullptr;
-        return std::make_unique<MixerBuffer>(chunk);
+                                                      const std::string& gamePath) override {
+        std::string path = NativePath(gamePath);
+        std::vector<std::byte> file = ReadWholeFile(path);
+        if (file.empty()) {
+            std::fprintf(stderr, "jonglara: cannot read the sound file %s\n", path.c_str());
+            return nullptr;
+        }
+        if (std::string problem = WaveFileProblem(file); !problem.empty()) {
+            std::fprintf(stderr, "jonglara: %s is not a sound file the game can play: %s\n",
+                         path.c_str(), problem.c_str());
+            return nullptr;
+        }
+        SDL_RWops* memory = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+        Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
+        if (!chunk) {
+            std::fprintf(stderr, "jonglara: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+            return nullptr;
+        }
+        return std::make_unique<MixerBuffer>(chunk, channels_);
     }
+
+  private:
+    Channels channels_;
 };
 
 }  // namespace
 
 std::unique_ptr<SoundDevice> DesktopBackend::OpenSoundDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    // SDL would otherwise take over SIGINT and SIGTERM, and Ctrl-C or kill would
+    // no longer end the game. No fallback to a silent driver: a device that does
+    // not open is a failed sound start, which the game tells the player about.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "jonglara: no sound device: %s\n", SDL_GetError());
+        return nullptr;
+    }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::fprintf(stderr, "jonglara: cannot open the sound device: %s\n", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(16);
+    Mix_AllocateChannels(0);
     return std::make_unique<MixerDevice>();
 }
 

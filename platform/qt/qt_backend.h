@@ -37,6 +37,7 @@ class QtBackend : public Backend {
   public:
     void ShowWindow(std::string_view name, bool modal) override;
     void UnloadWindow(std::string_view name) override;
+    bool WindowLoaded(std::string_view name) override { return FindWindow(name) != nullptr; }
     void RefreshWindow(std::string_view name) override;
     void FocusWindow(std::string_view name) override;
     void SetCaption(std::string_view window, std::string_view control,

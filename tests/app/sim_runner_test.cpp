@@ -10,22 +10,24 @@ namespace {
 using testing_support::BallsOf;
 using testing_support::Field;
 using testing_support::IntField;
+using testing_support::kStageLoad;
+using testing_support::OnStage;
 using testing_support::RunSim;
 
 TEST(SimRunner, FramesStartExactlyOnePeriodApartFromTheLoad) {
-    auto run = RunSim("", {"--until", "300"});
+    auto run = RunSim(OnStage(""), {"--until", "300"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     for (int n = 1; n <= 20; ++n) {
         std::string frame = run.Frame(n);
         ASSERT_FALSE(frame.empty()) << n;
-        EXPECT_EQ(IntField(frame, "t"), 15 * (n - 1));
+        EXPECT_EQ(IntField(frame, "t"), kStageLoad + 15 * (n - 1));
         EXPECT_EQ(IntField(frame, "SleepSpeed"), 15);
     }
     EXPECT_EQ(run.lines.back(), R"({"t":300,"event":"end","reason":"time"})");
 }
 
 TEST(SimRunner, FirstBallFallsFromTheTopIntoTheLeftHandAndRests) {
-    auto run = RunSim("", {"--until", "2000"});
+    auto run = RunSim(OnStage(""), {"--until", "2000"});
     auto first = BallsOf(run.Frame(1));
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0], (std::vector<double>{175, 1.10000002, 0, 0.100000001}));
@@ -36,34 +38,34 @@ TEST(SimRunner, FirstBallFallsFromTheTopIntoTheLeftHandAndRests) {
 }
 
 TEST(SimRunner, OpeningFeedTicksEveryHalfSecondFromAlternatingSides) {
-    auto run = RunSim("", {"--until", "1600"});
+    auto run = RunSim(OnStage(""), {"--until", "1600"});
     EXPECT_EQ(run.With(R"("event":"timer","timer":"Timer1","enabled":true)").size(), 1u);
     // A fed ball appears at the top and is first moved by the next frame.
-    EXPECT_EQ(IntField(run.Frame(34), "NumBalls"), 1);  // t 495
+    EXPECT_EQ(IntField(run.Frame(34), "NumBalls"), 1);  // t 496
     EXPECT_EQ(BallsOf(run.Frame(35))[1], (std::vector<double>{265, 1.10000002, 0, 0.100000001}));
-    EXPECT_EQ(BallsOf(run.Frame(68))[2][0], 175);  // t 1005
+    EXPECT_EQ(BallsOf(run.Frame(68))[2][0], 175);  // t 1006
     auto off = run.With(R"("event":"timer","timer":"Timer1","enabled":false)");
     ASSERT_EQ(off.size(), 1u);
-    EXPECT_EQ(IntField(off[0], "t"), 1500);
+    EXPECT_EQ(IntField(off[0], "t"), kStageLoad + 1500);
     EXPECT_EQ(IntField(run.Frame(101), "NumBalls"), 3);
 }
 
 TEST(SimRunner, HoldingLimitIsArmedTenAndAHalfSecondsIn) {
-    auto run = RunSim("", {"--until", "10600", "--no-frames"});
+    auto run = RunSim(OnStage(""), {"--until", "10600", "--no-frames"});
     auto off = run.With(R"("timer":"Timer2","enabled":false)");
     ASSERT_EQ(off.size(), 1u);
-    EXPECT_EQ(IntField(off[0], "t"), 10500);
-    auto framed = RunSim("", {"--until", "10520"});
-    EXPECT_EQ(Field(framed.Frame(700), "LimitArmed"), "false");  // t 10485
-    EXPECT_EQ(Field(framed.Frame(701), "LimitArmed"), "true");   // t 10500
+    EXPECT_EQ(IntField(off[0], "t"), kStageLoad + 10500);
+    auto framed = RunSim(OnStage(""), {"--until", "10520"});
+    EXPECT_EQ(Field(framed.Frame(700), "LimitArmed"), "false");  // t 10486
+    EXPECT_EQ(Field(framed.Frame(701), "LimitArmed"), "true");   // t 10501
 }
 
 TEST(SimRunner, PacingSurvivesTheClockWrap) {
-    auto run = RunSim("", {"--clock-start", "2147483600", "--until", "1000"});
+    auto run = RunSim(OnStage(""), {"--clock-start", "2147483600", "--until", "1000"});
     ASSERT_EQ(run.exitCode, 0);
     int frames = 0;
     for (int n = 1; !run.Frame(n).empty(); ++n, ++frames)
-        EXPECT_EQ(IntField(run.Frame(n), "t"), 15 * (n - 1));
+        EXPECT_EQ(IntField(run.Frame(n), "t"), kStageLoad + 15 * (n - 1));
     EXPECT_EQ(frames, 67);
 }
 
@@ -74,46 +76,48 @@ TEST(SimRunner, ScriptEndAndTimeLimitEndTheRun) {
 }
 
 TEST(SimRunner, LinesThatCannotApplyAreIgnoredAndTheRunGoesOn) {
-    auto run = RunSim("10 click frmOptions.cmdOK\n20 answer OK\n30 set Form1.Slider1 3\n40 end\n",
-                      {"--no-frames"});
+    auto run =
+        RunSim(OnStage("10 click frmOptions.cmdOK\n20 answer OK\n30 set Form1.Slider1 3\n40 end\n"),
+               {"--no-frames"});
     auto ignored = run.With(R"("event":"ignored")");
     ASSERT_EQ(ignored.size(), 3u);
-    EXPECT_EQ(IntField(ignored[0], "line"), 1);
+    // Line numbers count the "Begin" line that OnStage puts first.
+    EXPECT_EQ(IntField(ignored[0], "line"), 2);
     EXPECT_EQ(IntField(ignored[0], "t"), 10);
-    EXPECT_EQ(IntField(ignored[1], "line"), 2);
+    EXPECT_EQ(IntField(ignored[1], "line"), 3);
     EXPECT_EQ(Field(ignored[1], "why"), "\"no message box is open\"");
-    EXPECT_EQ(IntField(ignored[2], "line"), 3);
+    EXPECT_EQ(IntField(ignored[2], "line"), 4);
     EXPECT_EQ(run.exitCode, 0);
 }
 
 TEST(SimRunner, TheSameScriptGivesTheSameTrace) {
     std::string script = "700 key M\n900 key Z\n1300 key A\n2000 key Space\n2500 key K\n4000 end\n";
-    auto first = RunSim(script), second = RunSim(script);
+    auto first = RunSim(OnStage(script)), second = RunSim(OnStage(script));
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_GT(first.lines.size(), 250u);
     EXPECT_EQ(first.lines, second.lines);
 }
 
 TEST(SimRunner, PanelButtonsAddAndRemoveBalls) {
-    auto run = RunSim(
+    auto run = RunSim(OnStage(
         "2000 click Form1.Command1\n2100 click Form1.Command2\n2200 click Form1.Command2\n2300 "
-        "end\n");
+        "end\n"));
     auto countAt = [&](int t) {
         for (const auto& line : run.With("\"frame\""))
             if (IntField(line, "t") == t) return IntField(line, "NumBalls");
         return std::int64_t{-1};
     };
-    EXPECT_EQ(countAt(1995), 3);
-    EXPECT_EQ(countAt(2010), 4);
-    EXPECT_EQ(countAt(2115), 3);
-    EXPECT_EQ(countAt(2220), 2);
+    EXPECT_EQ(countAt(kStageLoad + 1995), 3);
+    EXPECT_EQ(countAt(kStageLoad + 2010), 4);
+    EXPECT_EQ(countAt(kStageLoad + 2115), 3);
+    EXPECT_EQ(countAt(kStageLoad + 2220), 2);
 }
 
 // A message box holds the frame loop, while the timers go on ticking.
 TEST(SimRunner, MessageBoxHoldsTheFramesButNotTheTimers) {
     auto run = RunSim(
-        "2000 click Form1.Command2\n2100 click Form1.Command2\n2200 click Form1.Command2\n"
-        "12000 answer OK\n12100 end\n");
+        OnStage("2000 click Form1.Command2\n2100 click Form1.Command2\n2200 click Form1.Command2\n"
+                "12000 answer OK\n12100 end\n"));
     auto boxes = run.With(R"("event":"msgbox")");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(
@@ -128,7 +132,7 @@ TEST(SimRunner, MessageBoxHoldsTheFramesButNotTheTimers) {
     }
     auto armed = run.With(R"("timer":"Timer2","enabled":false)");
     ASSERT_EQ(armed.size(), 1u);
-    EXPECT_EQ(IntField(armed[0], "t"), 10500);
+    EXPECT_EQ(IntField(armed[0], "t"), kStageLoad + 10500);
     // The frame the box interrupted finishes when it closes; the ball stayed.
     EXPECT_EQ(IntField(run.With("\"frame\"").back(), "NumBalls"), 1);
 }
@@ -143,17 +147,19 @@ TEST(SimRunner, ThreeBallCascadeForAMinute) {
         keyTimes.push_back(t);
     }
     script += "61500 end\n";
-    auto run = RunSim(script);
+    auto run = RunSim(OnStage(script));
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.With("\"drop\":").empty());
     auto frames = run.With("\"frame\"");
     std::size_t next = 0;
     int thrown = 0;
     for (int key : keyTimes) {
-        while (next < frames.size() && IntField(frames[next], "t") <= key) ++next;
+        while (next < frames.size() && IntField(frames[next], "t") <= key)
+            ++next;
         ASSERT_LT(next, frames.size());
         EXPECT_EQ(IntField(frames[next], "NumBalls"), 3);
-        for (const auto& ball : BallsOf(frames[next])) thrown += ball[3] < -6.4;  // one step after a throw
+        for (const auto& ball : BallsOf(frames[next]))
+            thrown += ball[3] < -6.4;  // one step after a throw
     }
     EXPECT_EQ(thrown, static_cast<int>(keyTimes.size()));
 }

@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing_support::OnStage;
 using testing_support::RunSim;
 
 // A picture's colour as the game shows it: through High Color.
@@ -30,7 +31,7 @@ class StageShots : public ::testing::Test {
                              "\n1500 key M\n2000 key A\n2400 shot " + Path(2400) +
                              "\n2600 key K\n3000 key Z\n3300 key M\n3600 shot " + Path(3600) +
                              "\n5000 shot " + Path(5000) + "\n5001 end\n";
-        auto run = RunSim(script, {"--no-frames"});
+        auto run = RunSim(OnStage(script), {"--no-frames"});
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         ASSERT_TRUE(run.With("\"ignored\"").empty());
     }
@@ -117,7 +118,8 @@ TEST(StageScaling, StaysSharpWhenScaledUp) {
     std::string path = (std::filesystem::temp_directory_path() /
                         ("jonglara-scaled-" + std::to_string(getpid()) + ".png"))
                            .string();
-    auto run = RunSim("1050 shot " + path + "\n1051 end\n", {"--no-frames"}, {"QT_SCALE_FACTOR=2"});
+    auto run = RunSim(OnStage("1050 shot " + path + "\n1051 end\n"), {"--no-frames"},
+                      {"QT_SCALE_FACTOR=2"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     QImage shot = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
     std::filesystem::remove(path);

@@ -28,6 +28,7 @@ class FakeBackend : public platform::Backend {
         if (modal) modalShows.emplace_back(name);
     }
     void UnloadWindow(std::string_view) override {}
+    bool WindowLoaded(std::string_view) override { return false; }
     void RefreshWindow(std::string_view) override { ++refreshes; }
     void FocusWindow(std::string_view) override {}
     void SetCaption(std::string_view, std::string_view, std::string_view text) override {

@@ -27,6 +27,10 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
+std::string OnStage(const std::string& script) {
+    return "0 click Form2.Command1\n" + script;
+}
+
 SimRun RunSim(const std::string& script, const std::vector<std::string>& options,
               const std::vector<std::string>& environment) {
     char dir[] = "/tmp/jonglara-test-XXXXXX";
@@ -34,7 +38,8 @@ SimRun RunSim(const std::string& script, const std::vector<std::string>& options
     std::string scriptPath = folder + "/script.txt", errPath = folder + "/stderr.txt";
     std::ofstream(scriptPath) << script;
     std::string command = "env ";
-    for (const auto& setting : environment) command += Quote(setting) + " ";
+    for (const auto& setting : environment)
+        command += Quote(setting) + " ";
     command += Quote(JONGLARA_SIM);
     for (const auto& option : options)
         command += " " + Quote(option);

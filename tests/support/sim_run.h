@@ -18,6 +18,11 @@ struct SimRun {
     std::string Frame(int number, bool drop = false) const;
 };
 
+// The program starts at the splash window: a script that wants the stage presses
+// "Begin" first, and the stage window loads in the first yield, at t 1.
+constexpr int kStageLoad = 1;
+std::string OnStage(const std::string& script);
+
 // `script` is the script's text; `options` go before the script's path; `environment`
 // holds NAME=VALUE settings for the run.
 SimRun RunSim(const std::string& script, const std::vector<std::string>& options = {},

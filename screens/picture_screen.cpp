@@ -1,0 +1,74 @@
+#include "screens/picture_screen.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+#include "assets/layout.h"
+#include "screens/key_codes.h"
+
+namespace screens {
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+PictureScreen::PictureScreen(std::string_view name, QImage picture) : picture_(std::move(picture)) {
+    using namespace assets::layout;
+    const WindowLayout& layout = Window(name);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFixedSize(layout.PixelWidth(), layout.PixelHeight());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    for (const ControlLayout& c : Controls()) {
+        if (c.window != name || c.kind != Kind::PushButton) continue;
+        auto* button = new QPushButton(Text(c.caption), this);
+        button->setObjectName(Text(c.name));
+        button->setGeometry(c.PixelLeft(), c.PixelTop(), c.PixelWidth(), c.PixelHeight());
+        button->setVisible(c.visible);
+    }
+}
+
+void PictureScreen::OnButton(std::string_view control, std::function<void()> handler) {
+    auto* button = findChild<QPushButton*>(Text(control));
+    connect(button, &QPushButton::clicked, this, std::move(handler));
+}
+
+void PictureScreen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.drawImage(0, 0, picture_);
+}
+
+// A click is a press and a release on the picture, as the window system counts it.
+void PictureScreen::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void PictureScreen::mouseReleaseEvent(QMouseEvent* event) {
+    bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
+    pressed_ = false;
+    if (click && onClick) onClick();
+}
+
+void PictureScreen::keyPressEvent(QKeyEvent* event) {
+    // The key-down handler may close the screen; the key-press one must not run then.
+    QPointer<PictureScreen> self = this;
+    if (onKeyDown) onKeyDown(VirtualKeyCode(event->key()));
+    if (!self) return;
+    QString text = event->text();
+    if (onKeyPress && !text.isEmpty() && isVisible()) onKeyPress(text.toUcs4().value(0));
+}
+
+void PictureScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    activateWindow();
+    if (!focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
+}
+
+}  // namespace screens

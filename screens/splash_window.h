@@ -1,0 +1,16 @@
+// The splash window, Form2: where the program starts. Its load starts the sound
+// and checks the display; "Begin" opens the stage.
+#pragma once
+
+namespace screens {
+
+// The load handler: the sound state, the sound start (or silence) and the
+// colour-depth check, which ends the program on a display the game cannot use.
+void Form2_Load();
+
+// "Begin": the splash window goes for good and the stage window opens.
+void Form2_Command1_Click();
+
+void DefineSplashWindow();
+
+}  // namespace screens
