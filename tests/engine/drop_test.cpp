@@ -3,7 +3,9 @@
 
 #include "engine/drop.h"
 #include "engine/throws.h"
+#include "sound/sound_ops.h"
 #include "stage_fixture.h"
+#include "support/recording_sound.h"
 
 namespace {
 
@@ -111,6 +113,49 @@ TEST_F(DropTest, FiveBallLossResetsTheThrowsAndRestartsTheFeed) {
     EXPECT_TRUE(form().Timer5.Enabled());
     EXPECT_EQ(form().NumBalls, 0);
 }
+
+struct Result {
+    const char* name;
+    std::int16_t gameType;
+    bool won, noSound;
+    std::vector<std::string> cues;
+    const char* screen;
+};
+
+class Results : public DropTest, public ::testing::WithParamInterface<Result> {
+  protected:
+    void TearDown() override {
+        sound::ResetSoundState();
+        DropTest::TearDown();
+    }
+};
+
+// Only a five-ball performance that fatigue ended is won; a silenced game gives
+// its result without a cue.
+TEST_P(Results, PlayTheirCueAndShowTheirScreen) {
+    auto device = std::make_unique<testing_support::RecordingSound>();
+    auto& log = device->log;
+    sound::SoundDevice = std::move(device);
+    sound::LoadSound(sound::kLoseFile, sound::LoseBuffer);
+    sound::LoadSound(sound::kCWinFile, sound::CWinBuffer);
+    log.clear();
+    engine::GameType = GetParam().gameType;
+    engine::PerformanceWon = GetParam().won;
+    sound::NoSound = GetParam().noSound;
+    engine::Drop();
+    EXPECT_EQ(log, GetParam().cues);
+    EXPECT_EQ(backend.modalShows, std::vector<std::string>{GetParam().screen});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drop, Results,
+    ::testing::Values(
+        Result{"FiveBallWon", 1, true, false, {"play CWinBuffer \\cwin.wav"}, "frmWin"},
+        Result{"FiveBallLost", 1, false, false, {"play LoseBuffer \\lose.wav"}, "frmOver"},
+        Result{"FreestyleTired", 0, true, false, {"play LoseBuffer \\lose.wav"}, "frmOver"},
+        Result{"WonSilently", 1, true, true, {}, "frmWin"},
+        Result{"LostSilently", 0, false, true, {}, "frmOver"}),
+    [](const auto& result) { return std::string(result.param.name); });
 
 TEST_F(DropTest, KeysDuringTheFallOutSwingTheArmsButThrowNothing) {
     SetBalls({At(175, 230)});

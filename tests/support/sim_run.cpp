@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -69,6 +70,47 @@ std::vector<std::string> SimRun::With(const std::string& fragment) const {
     for (const auto& line : lines)
         if (line.find(fragment) != std::string::npos) found.push_back(line);
     return found;
+}
+
+namespace {
+
+std::string Unquoted(const std::string& line, const std::string& key) {
+    std::string raw = Field(line, key);
+    return raw.size() >= 2 && raw.front() == '"' ? raw.substr(1, raw.size() - 2) : raw;
+}
+
+std::string Told(const std::string& line, const std::string& event) {
+    if (event == "sound") {
+        bool failed = Field(line, "ok") == "false";
+        return "sound " + Unquoted(line, "op") + (failed ? " failed " : " ") +
+               Unquoted(line, "buffer");
+    }
+    if (event == "msgbox") return "msgbox " + Unquoted(line, "title");
+    if (event == "answer") return "answer " + Unquoted(line, "button");
+    if (event == "show")
+        return "show " + Unquoted(line, "window") +
+               (Field(line, "modal") == "true" ? " modal" : "");
+    if (event == "close") return "close " + Unquoted(line, "window");
+    if (event == "timer")
+        return "timer " + Unquoted(line, "timer") +
+               (Field(line, "enabled") == "true" ? " on" : " off");
+    if (event == "caption")
+        return "caption " + Unquoted(line, "control") + " " + Unquoted(line, "text");
+    if (event == "end") return "end " + Unquoted(line, "reason");
+    return event;
+}
+
+}  // namespace
+
+std::vector<std::string> SimRun::Tape(const std::vector<std::string>& kinds) const {
+    std::vector<std::string> tape;
+    for (const auto& line : lines) {
+        std::string event = Unquoted(line, "event");
+        if (event.empty()) continue;
+        if (!kinds.empty() && std::find(kinds.begin(), kinds.end(), event) == kinds.end()) continue;
+        tape.push_back(Told(line, event));
+    }
+    return tape;
 }
 
 std::string SimRun::Frame(int number, bool drop) const {

@@ -14,6 +14,13 @@ struct SimRun {
 
     // The lines that hold `fragment`, such as "\"event\":\"timer\"".
     std::vector<std::string> With(const std::string& fragment) const;
+    // The events of the run in order, each told in a few words, like a tape:
+    // "sound load IntroBuffer", "sound load failed LoseBuffer", "msgbox Error:",
+    // "answer OK", "show Form2", "show frmWin modal", "close Form2",
+    // "timer Timer5 on", "caption Label2 5 Ball Performance", "ignored",
+    // "end program". Only the kinds of event named in `kinds` (all when empty);
+    // frame lines never.
+    std::vector<std::string> Tape(const std::vector<std::string>& kinds = {}) const;
     // The frame line of frame N (or the drop line, with drop = true), or "".
     std::string Frame(int number, bool drop = false) const;
 };
