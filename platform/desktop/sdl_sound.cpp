@@ -4,9 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/core/wave_file.h"
@@ -22,14 +19,18 @@ std::string NativePath(std::string path) {
     return path;
 }
 
-// Reads the whole file; empty when it cannot be read.
+// Reads the whole file; empty when it cannot be read (missing, a folder, ...).
 std::vector<std::byte> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return {};
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {};
-    std::vector<std::byte> file(bytes.size());
-    std::memcpy(file.data(), bytes.data(), bytes.size());
+    std::vector<std::byte> file;
+    std::byte chunk[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
+        file.insert(file.end(), chunk, chunk + n);
+    bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) return {};
     return file;
 }
 

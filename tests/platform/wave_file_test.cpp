@@ -1,0 +1,60 @@
+// The check a WAV file passes before a decoder sees it.
+#include <gtest/gtest.h>
+
+#include "platform/core/wave_file.h"
+#include "support/wave_builder.h"
+
+namespace {
+
+using namespace testing_support;
+
+Bytes Truncated(Bytes b, std::size_t size) {
+    b.resize(size);
+    return b;
+}
+
+struct WaveCase {
+    const char* name;
+    Bytes file;
+    const char* problem;  // part of the reason given; "" for a sound file
+};
+
+class WaveFiles : public ::testing::TestWithParam<WaveCase> {};
+
+TEST_P(WaveFiles, AreTakenOrRefusedWithAReason) {
+    std::string problem = platform::WaveFileProblem(GetParam().file);
+    if (std::string(GetParam().problem).empty()) {
+        EXPECT_EQ(problem, "");
+    } else {
+        EXPECT_NE(problem.find(GetParam().problem), std::string::npos) << problem;
+    }
+}
+
+const Bytes kTone = ToneSamples(440, 0.05);
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WaveFiles,
+    ::testing::Values(
+        WaveCase{"Tone", ToneWav(440, 0.1), ""},
+        WaveCase{"StereoEightBit", Riff({FormatChunk(1, 2, 44100, 8), Chunk("data", Bytes(400))}),
+                 ""},
+        WaveCase{"OddListChunkBeforeTheData",
+                 Riff({FormatChunk(), Chunk("LIST", Bytes(5)), Chunk("data", kTone)}), ""},
+        WaveCase{"Empty", {}, "too short"},
+        WaveCase{"Garbage", Bytes(64, std::byte{0x5A}), "not a RIFF WAVE"},
+        WaveCase{"CutShort", Truncated(ToneWav(440, 0.1), 100), "header claims"},
+        WaveCase{"DataClaimsTwoGigabytes", Riff({FormatChunk(), Chunk("data", kTone, 0x7FFFFFF0)}),
+                 "past the end"},
+        WaveCase{"FloatSamples", Riff({FormatChunk(3, 1, 22050, 32), Chunk("data", kTone)}),
+                 "not PCM"},
+        WaveCase{"SixChannels", Riff({FormatChunk(1, 6), Chunk("data", kTone)}), "mono or stereo"},
+        WaveCase{"AbsurdRate", Riff({FormatChunk(1, 1, 4000000), Chunk("data", kTone)}),
+                 "sample rate"},
+        WaveCase{"DataBeforeFormat", Riff({Chunk("data", kTone), FormatChunk()}),
+                 "before its format"},
+        WaveCase{"NoData", Riff({FormatChunk()}), "no sound data"},
+        WaveCase{"EmptyData", Riff({FormatChunk(), Chunk("data", {})}), "no sound"},
+        WaveCase{"HalfASample", Riff({FormatChunk(), Chunk("data", Bytes(3))}), "inside a sample"}),
+    [](const auto& wave) { return std::string(wave.param.name); });
+
+}  // namespace
