@@ -10,17 +10,25 @@ namespace assets {
 namespace {
 
 constexpr const char* kBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kRegularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+QString Family(const char* file) {
+    int id = QFontDatabase::addApplicationFont(file);
+    QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (id < 0 || families.isEmpty()) {
+        throw std::runtime_error(std::string("Jonglara: cannot load the font ") + file +
+                                 " (package fonts-dejavu-core)");
+    }
+    return families.front();
+}
 
 QString BoldFamily() {
-    static const QString family = [] {
-        int id = QFontDatabase::addApplicationFont(kBoldFile);
-        QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (id < 0 || families.isEmpty()) {
-            throw std::runtime_error(std::string("Jonglara: cannot load the font ") + kBoldFile +
-                                     " (package fonts-dejavu-core)");
-        }
-        return families.front();
-    }();
+    static const QString family = Family(kBoldFile);
+    return family;
+}
+
+QString RegularFamily() {
+    static const QString family = Family(kRegularFile);
     return family;
 }
 
@@ -35,6 +43,14 @@ QFont BoldLabelFont(double points) {
     font.setStretch(90);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+QFont DialogFont(double points, bool bold) {
+    QFont font(bold ? BoldFamily() : RegularFamily());
+    font.setBold(bold);
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setStretch(90);
     return font;
 }
 

@@ -10,4 +10,7 @@ namespace assets {
 // windows are laid out for).
 QFont BoldLabelFont(double points);
 
+// The dialogs' regular (or bold) font of the given size in points.
+QFont DialogFont(double points, bool bold = false);
+
 }  // namespace assets

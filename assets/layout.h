@@ -29,7 +29,7 @@ struct WindowLayout {
     int PixelHeight() const { return Pixels(height); }
 };
 
-enum class Kind { PictureBox, PictureButton, PushButton, Label };
+enum class Kind { PictureBox, PictureButton, PushButton, Label, Frame, Slider, CheckBox, ComboBox, TextBox };
 
 struct ControlLayout {
     std::string_view window;
@@ -38,8 +38,8 @@ struct ControlLayout {
     std::string_view container;    // the window, or the picture box that holds it
     int left, top, width, height;  // twips, relative to the container
     bool visible;
-    std::string_view caption;  // push buttons and labels
-    double pointSize;          // labels: their bold font's size
+    std::string_view caption;  // push buttons, labels, frames, check boxes; a combo box's text
+    double pointSize;          // labels: their font's size
 
     int PixelLeft() const { return Pixels(left); }
     int PixelTop() const { return Pixels(top); }

@@ -67,7 +67,6 @@ void PictureScreen::keyPressEvent(QKeyEvent* event) {
 
 void PictureScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    activateWindow();
     if (!focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
 }
 

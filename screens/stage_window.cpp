@@ -16,6 +16,7 @@
 #include "engine/throws.h"
 #include "platform/window.h"
 #include "screens/key_codes.h"
+#include "screens/panel_commands.h"
 #include "screens/picture_button.h"
 
 namespace screens {
@@ -76,9 +77,21 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The label's font at its size, or smaller where the font's lines are taller than
+// the label, so that no descender is cut.
+QFont FittedFont(const assets::layout::ControlLayout& c) {
+    double points = c.pointSize;
+    QFont font = assets::BoldLabelFont(points);
+    while (QFontMetrics(font).height() > c.PixelHeight() && points > 6) {
+        points -= 0.25;
+        font = assets::BoldLabelFont(points);
+    }
+    return font;
+}
+
 QLabel* CreateLabel(const assets::layout::ControlLayout& c, QWidget* container) {
     auto* label = new QLabel(Text(c.caption), container);
-    label->setFont(assets::BoldLabelFont(c.pointSize));
+    label->setFont(FittedFont(c));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette white = label->palette();
     white.setColor(QPalette::WindowText, Qt::white);
@@ -96,8 +109,7 @@ QWidget* CreateControl(const assets::layout::ControlLayout& c, QWidget* containe
             return new PictureButton(assets::art::ButtonFace(c.name.back() - '0'), container);
         case Kind::Label:
             return CreateLabel(c, container);
-        case Kind::PictureBox:
-        case Kind::PushButton:
+        default:  // the stage window has no other kind
             break;
     }
     return new QFrame(container);
@@ -139,12 +151,10 @@ void StageWindowWidget::ConnectCommands() {
     };
     on("Command1", [] { engine::AddBall(); });
     on("Command2", [] { engine::RemoveBall(); });
-    on("Command3", [] { Exit(); });
-}
-
-void StageWindowWidget::Exit() {
-    engine::Form1().MyCon = false;
-    platform::ShowWindow("frmThanks", true);
+    on("Command3", Form1_Command3_Click);
+    on("Command4", Form1_Command4_Click);
+    on("Command5", Form1_Command5_Click);
+    on("Command6", Form1_Command6_Click);
 }
 
 QRect StageWindowWidget::TakeChanges() {

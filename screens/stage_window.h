@@ -25,7 +25,6 @@ class StageWindowWidget : public QWidget, public platform::qt::PersistentWindow 
 
   private:
     void ConnectCommands();
-    static void Exit();
 
     // The persistent image as last refreshed, and the same in the screen's format,
     // brought up to date when painted.

@@ -3,6 +3,10 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "platform/yield.h"
+#include "screens/game_type_screens.h"
+#include "screens/notice_screens.h"
+#include "screens/options_dialog.h"
+#include "screens/result_screens.h"
 #include "screens/splash_window.h"
 #include "screens/stage_window.h"
 
@@ -17,6 +21,10 @@ constexpr std::int32_t kIdleWaitMs = 1000;
 void DefineWindows() {
     DefineSplashWindow();
     DefineStageWindow();
+    DefineGameTypeScreens();
+    DefineResultScreens();
+    DefineNoticeScreens();
+    DefineOptionsDialog();
 }
 
 void StartProgram() {

@@ -65,8 +65,7 @@ void QtBackend::ShowWindow(std::string_view name, bool modal) {
     if (!window) {
         auto definition = Definitions().find(name);
         if (definition == Definitions().end()) {
-            std::fprintf(stderr, "jonglara: no window named %.*s\n", static_cast<int>(name.size()),
-                         name.data());
+            OnFault("no window named " + std::string(name));
             return;
         }
         window = definition->second.create();
@@ -131,6 +130,10 @@ void QtBackend::Repaint(QWidget* window) {
     }
 }
 
+void QtBackend::OnFault(const std::string& what) {
+    std::fprintf(stderr, "jonglara: %s\n", what.c_str());
+}
+
 void QtBackend::FocusWindow(std::string_view name) {
     if (QWidget* window = FindWindow(name)) {
         window->activateWindow();
@@ -144,6 +147,10 @@ void QtBackend::SetCaption(std::string_view window, std::string_view control,
     if (!owner) return;
     QString caption = ToQString(text);
     QWidget* child = owner->findChild<QWidget*>(ToQString(control));
+    if (!child) {
+        OnFault("no control " + std::string(window) + "." + std::string(control));
+        return;
+    }
     if (auto* label = qobject_cast<QLabel*>(child)) {
         if (label->text() == caption) return;
         label->setText(caption);

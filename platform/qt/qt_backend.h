@@ -59,6 +59,9 @@ class QtBackend : public Backend {
     virtual void OnMsgBox(std::string_view /*title*/, std::string_view /*text*/,
                           MsgBoxButtons /*buttons*/, MsgBoxIcon /*icon*/) {}
     virtual void OnAnswer(MsgBoxResult /*button*/) {}
+    // The game asked for a window or control that does not exist: a fault in the
+    // game, which the player's game survives and a headless run reports.
+    virtual void OnFault(const std::string& what);
     // Puts the window's changes on the screen now (the sim has no screen).
     virtual void Repaint(QWidget* window);
 

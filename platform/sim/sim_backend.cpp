@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/timer.h"
@@ -58,6 +59,15 @@ void SimBackend::Finish(std::string_view reason) {
     if (ender_) ender_();
     std::fflush(nullptr);
     std::_Exit(0);
+}
+
+void SimBackend::OnFault(const std::string& what) {
+    Write(Line().Add("event", "fault").Add("what", what));
+    trace_.Flush();
+    std::fprintf(stderr, "jonglara-sim: the program's fault: %s\n", what.c_str());
+    if (ender_) ender_();
+    std::fflush(nullptr);
+    std::_Exit(kFaultStatus);
 }
 
 void SimBackend::TimerSwitched(const Timer& timer) {

@@ -14,6 +14,10 @@
 
 namespace platform::sim {
 
+// The exit status of a run in which the program asked for a window or control
+// that does not exist.
+constexpr int kFaultStatus = 3;
+
 class SimBackend : public qt::QtBackend {
   public:
     SimBackend(SimOptions options, std::vector<ScriptLine> script, std::FILE* traceOut);
@@ -48,6 +52,7 @@ class SimBackend : public qt::QtBackend {
                   MsgBoxIcon icon) override;
     void OnAnswer(MsgBoxResult button) override;
     void Repaint(QWidget* window) override;
+    [[noreturn]] void OnFault(const std::string& what) override;
 
   private:
     void Perform(const ScriptLine& line);

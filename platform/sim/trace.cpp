@@ -43,7 +43,8 @@ std::string JsonSingle(float value) {
     if (!std::isfinite(value)) return "null";
     // printf's %.9g, without printf's cost: a trace line holds dozens of these.
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 9);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 9);
     return std::string(buffer, result.ptr);
 }
 
