@@ -12,7 +12,7 @@ BARS = 12
 BAR = 4
 
 TUNE = """
-  F4:q. F4:e Bb4:q D5:q          | C5:e3 D5 Eb5 G5:q F5:q Eb5:q  | C5:q. Eb5:e D5:q C5:q   | Bb4:h r:q F4:e F4:e   |
+  F4:q. F4:e Bb4:q D5:q          | C5:e3 D5 Eb5 G5:q F5:q Eb5:q  | C5:q. Eb5:e C5:q A4:q   | Bb4:h r:q F4:e F4:e   |
   Bb4:q. Bb4:e D5:q G5:q         | G5:e3 F5 Eb5 Bb5:q G5:q Eb5:q | E5:q. G5:e Bb5:q G5:q   | A5:h. F5:e F5:e       |
   Bb5:q. F5:e D5:q Bb4:q         | G5:q. Eb5:e C5:q Eb5:q        | D5:e3 Eb5 F5 D5:q C5:q. A4:e | Bb4:h. r:q       |
 """

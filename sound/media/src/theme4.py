@@ -12,12 +12,13 @@ from score import Song
 BARS = 10
 BAR = 4
 
-# the chord of each bar, as a marimba figure and a bass line
+# the chord of each bar, as a marimba figure and a bass line (the last bar
+# turns from A7 back home to D minor halfway through)
 DM = ('D4:e A4 F4 A4 C5 A4 F4 A4', 'D2:q. A2:e D2:q C3:e A2')
-C = ('C4:e G4 E4 G4 B4 G4 E4 G4', 'C2:q. G2:e C2:q Bb2:e G2')
+C = ('C4:e G4 E4 G4 C5 G4 E4 G4', 'C2:q. G2:e C2:q Bb2:e G2')
 BB = ('D4:e F4 Bb4 F4 D5 Bb4 F4 D4', 'Bb1:q. F2:e Bb1:q A2:e F2')
-A7 = ('E4:e A4 C#5 A4 E5 C#5 G4 E4', 'A1:q. E2:e A1:q G2:e E2')
-HARMONY = [DM, DM, DM, C, DM, C, BB, C, DM, A7]
+A7_DM = ('E4:e A4 C#5 G4 D5 A4 F4 A4', 'A1:q. E2:e D2:q A2:e F2')
+HARMONY = [DM, DM, DM, C, DM, C, BB, C, DM, A7_DM]
 
 TUNE = """
   D5:q. F5:e A5:h          | G5:q E5:e G5 C5:h        |
