@@ -54,8 +54,8 @@ def compose():
     song = Song(bpm=150, beats_per_bar=BAR, loop_beats=BARS * BAR,
                 loop_start=(BARS - 1) * BAR + 3)
 
-    trumpet = song.track('muted trumpet', program=59, volume=100, pan=56,
-                         reverb=55, velocity=86, gate=0.85, swing=SWING)
+    trumpet = song.track('muted trumpet', program=59, volume=120, pan=56,
+                         reverb=55, velocity=72, gate=0.85, swing=SWING)
     trumpet.play(TUNE)
 
     trombone = song.track('trombone', program=57, volume=80, pan=38,
@@ -68,7 +68,7 @@ def compose():
 
     piano = song.track('piano', program=0, volume=96, pan=76, reverb=45,
                        velocity=72, gate=0.6)
-    bass = song.track('double bass', program=32, volume=92, pan=64,
+    bass = song.track('double bass', program=32, volume=84, pan=64,
                       reverb=35, velocity=92, gate=0.8)
     for low, other, first, second in HARMONY:
         bass.play(f'{low}:q r:q {other}:q r:q')
@@ -79,7 +79,7 @@ def compose():
                        swing=SWING)
     for bar in range(BARS):
         at = bar * BAR
-        drums.grid('ride', 'x...x.x.x...x.x.', at=at, velocity=56)
+        drums.grid('ride', 'x...x.x.x...x.x.', at=at, velocity=50)
         drums.grid('pedalhat', '....x.......x...', at=at, velocity=58)
         drums.grid('kick', 'o.......o.......', at=at, velocity=70)
         drums.grid('snare', '......o.......o.' if bar % 2 else
