@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "assets/fonts.h"
 #include "assets/layout.h"
 #include "screens/key_codes.h"
 
@@ -14,6 +15,18 @@ namespace {
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The dialogs' font, a little smaller where the caption would not fit its button.
+QFont FittedButtonFont(const QString& caption, int buttonWidth) {
+    constexpr int kMargin = 10;
+    double points = 8.25;
+    QFont font = assets::DialogFont(points);
+    while (QFontMetrics(font).horizontalAdvance(caption) > buttonWidth - kMargin && points > 6) {
+        points -= 0.25;
+        font = assets::DialogFont(points);
+    }
+    return font;
 }
 
 }  // namespace
@@ -28,6 +41,7 @@ PictureScreen::PictureScreen(std::string_view name, QImage picture) : picture_(s
     for (const ControlLayout& c : Controls()) {
         if (c.window != name || c.kind != Kind::PushButton) continue;
         auto* button = new QPushButton(Text(c.caption), this);
+        button->setFont(FittedButtonFont(Text(c.caption), c.PixelWidth()));
         button->setObjectName(Text(c.name));
         button->setGeometry(c.PixelLeft(), c.PixelTop(), c.PixelWidth(), c.PixelHeight());
         button->setVisible(c.visible);
