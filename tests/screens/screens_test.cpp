@@ -261,3 +261,39 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsCase{5, 5, 2, "-0.699999988", "-6.5999999", "1.00014997", 15}));
 
 }  // namespace
+
+namespace {
+
+struct DialogKeys {
+    const char* name;
+    std::string keys;  // at 2100 and after
+    bool closes;
+    int sleepSpeed;  // after: 15 unless OK applied the slider's 9
+};
+
+class OptionsKeys : public ::testing::TestWithParam<DialogKeys> {};
+
+// Enter presses OK while it has the focus, as it does at opening; once the focus
+// has moved on, Enter presses "Defaults"; Esc presses Cancel.
+TEST_P(OptionsKeys, EnterAndEscPressTheirButtons) {
+    const DialogKeys& c = GetParam();
+    auto run = RunSim(OnStage("2000 click Form1.Command5\n2050 set frmOptions.Slider3 7\n" +
+                              c.keys + "3000 end\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(Contains(run.Tape({"close"}), "close frmOptions"), c.closes);
+    if (c.closes) {
+        EXPECT_EQ(IntField(run.With("\"frame\":").back(), "SleepSpeed"), c.sleepSpeed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialog, OptionsKeys,
+    ::testing::Values(DialogKeys{"EnterAtOpening", "2100 key Enter\n", true, 9},
+                      DialogKeys{"EnterAfterTab", "2100 key Tab\n2200 key Enter\n", false, 0},
+                      DialogKeys{"DefaultsThenOK",
+                                 "2100 key Tab\n2200 key Enter\n2300 click frmOptions.cmdOK\n",
+                                 true, 15},
+                      DialogKeys{"Esc", "2100 key Esc\n", true, 15}),
+    [](const auto& keys) { return std::string(keys.param.name); });
+
+}  // namespace
