@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/names.h"
+
 namespace assets::layout {
 
 constexpr int kTwipsPerPixel = 15;
@@ -29,9 +31,34 @@ struct WindowLayout {
     int PixelHeight() const { return Pixels(height); }
 };
 
-enum class Kind { PictureBox, PictureButton, PushButton, Label, Frame, Slider, CheckBox, ComboBox, TextBox };
+enum class Kind {
+    PictureBox,
+    PictureButton,
+    PushButton,
+    Label,
+    Frame,
+    Slider,
+    CheckBox,
+    ComboBox,
+    TextBox
+};
 
 struct ControlLayout {
+    constexpr ControlLayout(names::Control control, Kind kind_, std::string_view container_,
+                            int left_, int top_, int width_, int height_, bool visible_,
+                            std::string_view caption_, double pointSize_)
+        : window(control.window),
+          name(control.name),
+          kind(kind_),
+          container(container_),
+          left(left_),
+          top(top_),
+          width(width_),
+          height(height_),
+          visible(visible_),
+          caption(caption_),
+          pointSize(pointSize_) {}
+
     std::string_view window;
     std::string_view name;
     Kind kind;
@@ -53,6 +80,9 @@ std::span<const ControlLayout> Controls();
 // Looks a window or a control up by name; both exist for every name the game uses.
 const WindowLayout& Window(std::string_view name);
 const ControlLayout& Control(std::string_view window, std::string_view name);
+inline const ControlLayout& Control(names::Control control) {
+    return Control(control.window, control.name);
+}
 
 // The stage window's title.
 constexpr std::string_view kStageTitle =

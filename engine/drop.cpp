@@ -1,6 +1,7 @@
 #include "engine/drop.h"
 
 #include "engine/frame_loop.h"
+#include "engine/names.h"
 #include "engine/performance.h"
 #include "engine/roster.h"
 #include "engine/single.h"
@@ -29,7 +30,7 @@ bool FallOutFrame(StageWindow& form, int number) {
         ball.Draw();
     }
     PresentArms();
-    platform::RefreshWindow("Form1");
+    platform::RefreshWindow(names::Form1);
     NotifyFrameShown(FrameKind::Drop, number);
     // Reset after the frame rather than before it: the first fall-out frame draws
     // over whatever the buffer held when the drop began.
@@ -53,7 +54,7 @@ void ReleaseBalls(StageWindow& form) {
 void GiveResult(StageWindow& form) {
     if (GameType == 1 && PerformanceWon) {
         if (!sound::NoSound) sound::PlayOnce(sound::CWinBuffer);
-        platform::ShowWindow("frmWin", true);
+        platform::ShowWindow(names::frmWin, true);
         return;
     }
     if (!sound::NoSound) sound::PlayOnce(sound::LoseBuffer);
@@ -61,7 +62,7 @@ void GiveResult(StageWindow& form) {
     form.Limbo = kLossLimbo;
     form.InitXDelta = kStartXDelta;
     form.InitYDelta = kStartYDelta;
-    platform::ShowWindow("frmOver", true);
+    platform::ShowWindow(names::frmOver, true);
 }
 
 }  // namespace

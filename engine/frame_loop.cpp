@@ -3,6 +3,7 @@
 #include "engine/catching.h"
 #include "engine/drop.h"
 #include "engine/grace.h"
+#include "engine/names.h"
 #include "engine/performance.h"
 #include "engine/roster.h"
 #include "engine/stage.h"
@@ -116,11 +117,11 @@ void RunFrame() {
         form.InitYDelta = kStartYDelta;
         form.InitXDelta = kStartXDelta;
     }
-    platform::RefreshWindow("Form1");
+    platform::RefreshWindow(names::Form1);
     NotifyFrameShown(FrameKind::Frame, ++framesShown);
-    platform::ShowWindow("Form1");
+    platform::ShowWindow(names::Form1);
     platform::DoEvents();
-    platform::SetCaption("Form1", "Label2",
+    platform::SetCaption(names::stage::Label2.window, names::stage::Label2.name,
                          GameType == 0 ? "Freestyle Performance" : "5 Ball Performance");
     WaitForDeadline(form.FrameDeadline);
 }

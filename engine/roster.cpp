@@ -1,5 +1,6 @@
 #include "engine/roster.h"
 
+#include "engine/names.h"
 #include "engine/performance.h"
 #include "engine/stage.h"
 #include "platform/message_box.h"
@@ -47,7 +48,7 @@ void AddBall() {
     // hand, and on the left otherwise.
     if (form.NumBalls == 2) form.SpawnRight = form.LeftHand != 0;
     SpawnBall(form.NumBalls).Draw();
-    platform::FocusWindow("Form1");
+    platform::FocusWindow(names::Form1);
 }
 
 void RemoveBall() {
@@ -65,7 +66,7 @@ void RemoveBall() {
     form.LeftHand = 0;
     form.RightHand = 0;
     EraseStage();
-    platform::FocusWindow("Form1");
+    platform::FocusWindow(names::Form1);
 }
 
 void OpeningFeedTick() {

@@ -1,6 +1,7 @@
 #include "engine/stage.h"
 
 #include "engine/ball.h"
+#include "engine/names.h"
 #include "engine/performance.h"
 #include "engine/single.h"
 #include "platform/window.h"
@@ -50,7 +51,7 @@ void PresentBall(const Ball& ball) {
 void EraseStage() {
     StageWindow& form = Form1();
     form.picture.SetPicture(form.picBack);
-    platform::RefreshWindow("Form1");
+    platform::RefreshWindow(names::Form1);
 }
 
 }  // namespace engine

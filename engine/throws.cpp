@@ -1,6 +1,7 @@
 #include "engine/throws.h"
 
 #include "engine/drop.h"
+#include "engine/names.h"
 #include "engine/performance.h"
 #include "engine/roster.h"
 #include "platform/window.h"
@@ -40,7 +41,7 @@ void SwingArm(std::int16_t& position, std::int16_t& dir) {
 void Form1_KeyDown(std::int16_t keyCode, std::int16_t /*shift*/) {
     StageWindow& form = Form1();
     if (keyCode == kKeyEsc) {
-        platform::ShowWindow("frmPaused", true);
+        platform::ShowWindow(names::frmPaused, true);
         return;
     }
     if (keyCode == kKeySpace) AddBall();

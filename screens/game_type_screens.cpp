@@ -2,8 +2,9 @@
 
 #include "assets/art/art.h"
 #include "engine/five_ball.h"
+#include "engine/names.h"
 #include "engine/performance.h"
-#include "platform/qt/qt_backend.h"
+#include "platform/qt/window_definitions.h"
 #include "platform/window.h"
 #include "screens/picture_screen.h"
 
@@ -12,14 +13,14 @@ namespace {
 
 QWidget* CreateGamesScreen() {
     // A click on the picture itself does nothing: only the two buttons choose.
-    auto* screen = new PictureScreen("frmGames", assets::art::GameTypeScreen());
-    screen->OnButton("Command1", frmGames_Command1_Click);
-    screen->OnButton("Command2", frmGames_Command2_Click);
+    auto* screen = new PictureScreen(names::frmGames, assets::art::GameTypeScreen());
+    screen->OnButton(names::games::Command1, frmGames_Command1_Click);
+    screen->OnButton(names::games::Command2, frmGames_Command2_Click);
     return screen;
 }
 
 QWidget* CreateFiveBallScreen() {
-    auto* screen = new PictureScreen("frm5ball", assets::art::FiveBallScreen());
+    auto* screen = new PictureScreen(names::frm5ball, assets::art::FiveBallScreen());
     screen->onClick = frm5ball_Start;
     screen->onKeyDown = [](std::int16_t) { frm5ball_Start(); };
     return screen;
@@ -29,25 +30,25 @@ QWidget* CreateFiveBallScreen() {
 
 void frmGames_Command1_Click() {
     engine::GameType = 1;
-    platform::UnloadWindow("frmGames");
-    platform::ShowWindow("frm5ball", true);
+    platform::UnloadWindow(names::frmGames);
+    platform::ShowWindow(names::frm5ball, true);
 }
 
 // Freestyle keeps the balls and whatever rules an earlier five-ball start set.
 void frmGames_Command2_Click() {
     engine::GameType = 0;
-    platform::UnloadWindow("frmGames");
+    platform::UnloadWindow(names::frmGames);
 }
 
 void frm5ball_Start() {
     engine::StartFiveBall();
-    platform::UnloadWindow("frm5ball");
-    platform::ShowWindow("Form1");
+    platform::UnloadWindow(names::frm5ball);
+    platform::ShowWindow(names::Form1);
 }
 
 void DefineGameTypeScreens() {
-    platform::qt::DefineWindow("frmGames", {.create = CreateGamesScreen, .load = nullptr});
-    platform::qt::DefineWindow("frm5ball", {.create = CreateFiveBallScreen, .load = nullptr});
+    platform::qt::DefineWindow(names::frmGames, {.create = CreateGamesScreen, .load = nullptr});
+    platform::qt::DefineWindow(names::frm5ball, {.create = CreateFiveBallScreen, .load = nullptr});
 }
 
 }  // namespace screens

@@ -1,9 +1,10 @@
 #include "screens/notice_screens.h"
 
 #include "assets/art/art.h"
+#include "engine/names.h"
 #include "engine/throws.h"
 #include "platform/program.h"
-#include "platform/qt/qt_backend.h"
+#include "platform/qt/window_definitions.h"
 #include "platform/window.h"
 #include "screens/picture_screen.h"
 #include "sound/sound_ops.h"
@@ -12,11 +13,11 @@ namespace screens {
 namespace {
 
 void ClosePaused() {
-    platform::UnloadWindow("frmPaused");
+    platform::UnloadWindow(names::frmPaused);
 }
 
 QWidget* CreatePausedScreen() {
-    auto* screen = new PictureScreen("frmPaused", assets::art::PausedScreen());
+    auto* screen = new PictureScreen(names::frmPaused, assets::art::PausedScreen());
     screen->onClick = ClosePaused;
     screen->onKeyDown = frmPaused_KeyDown;
     return screen;
@@ -24,13 +25,13 @@ QWidget* CreatePausedScreen() {
 
 // The about screen closes on a click only: no key does anything on it.
 QWidget* CreateAboutScreen() {
-    auto* screen = new PictureScreen("frmAbout", assets::art::AboutScreen());
-    screen->onClick = [] { platform::UnloadWindow("frmAbout"); };
+    auto* screen = new PictureScreen(names::frmAbout, assets::art::AboutScreen());
+    screen->onClick = [] { platform::UnloadWindow(names::frmAbout); };
     return screen;
 }
 
 QWidget* CreateThanksScreen() {
-    auto* screen = new PictureScreen("frmThanks", assets::art::ThanksScreen());
+    auto* screen = new PictureScreen(names::frmThanks, assets::art::ThanksScreen());
     screen->onClick = frmThanks_Leave;
     // Tab only moves the focus, as on any window: it makes no character here.
     screen->onKeyPress = [](char32_t character) {
@@ -54,9 +55,10 @@ void frmThanks_Leave() {
 }
 
 void DefineNoticeScreens() {
-    platform::qt::DefineWindow("frmPaused", {.create = CreatePausedScreen, .load = nullptr});
-    platform::qt::DefineWindow("frmAbout", {.create = CreateAboutScreen, .load = nullptr});
-    platform::qt::DefineWindow("frmThanks", {.create = CreateThanksScreen, .load = frmThanks_Load});
+    platform::qt::DefineWindow(names::frmPaused, {.create = CreatePausedScreen, .load = nullptr});
+    platform::qt::DefineWindow(names::frmAbout, {.create = CreateAboutScreen, .load = nullptr});
+    platform::qt::DefineWindow(names::frmThanks,
+                               {.create = CreateThanksScreen, .load = frmThanks_Load});
 }
 
 }  // namespace screens

@@ -16,9 +16,10 @@
 
 #include "assets/fonts.h"
 #include "assets/layout.h"
+#include "engine/names.h"
 #include "engine/option_values.h"
 #include "engine/performance.h"
-#include "platform/qt/qt_backend.h"
+#include "platform/qt/window_definitions.h"
 #include "platform/window.h"
 #include "sound/sound_ops.h"
 #include "sound/themes.h"
@@ -31,34 +32,42 @@ QString Text(std::string_view text) {
 }
 
 struct SliderRange {
-    const char* name;
+    names::Control slider;
     int minimum, maximum, design;
 };
 constexpr SliderRange kSliders[] = {
-    {"Slider1", engine::kLowestSetting, engine::kHighestTossHeight, 5},   // toss height
-    {"Slider3", engine::kLowestSetting, engine::kFastestSpeed, 5},        // speed
-    {"Slider2", engine::kLowestSetting, engine::kFastestFatigueRate, 1},  // fatigue rate
+    {names::options::Slider1, engine::kLowestSetting, engine::kHighestTossHeight,
+     5},                                                                          // toss height
+    {names::options::Slider3, engine::kLowestSetting, engine::kFastestSpeed, 5},  // speed
+    {names::options::Slider2, engine::kLowestSetting, engine::kFastestFatigueRate,
+     1},  // fatigue rate
 };
 
 const std::map<std::string_view, const char*> kToolTips = {
-    {"Slider1", "How high a performer can toss a ball."},
-    {"Slider3", "Fine tune Jonglara's speed."},
-    {"Slider2", "Adjusts the rate at which the performer gets tired.  Throws become shorter."},
-    {"Check1", "Determines whether or not the performer becomes tired."},
-    {"Check3", "When checked, the performer is allowed to toss balls straight up (keys A and K)."},
-    {"Check2",
+    {names::options::Slider1.name, "How high a performer can toss a ball."},
+    {names::options::Slider3.name, "Fine tune Jonglara's speed."},
+    {names::options::Slider2.name,
+     "Adjusts the rate at which the performer gets tired.  Throws become shorter."},
+    {names::options::Check1.name, "Determines whether or not the performer becomes tired."},
+    {names::options::Check3.name,
+     "When checked, the performer is allowed to toss balls straight up (keys A and K)."},
+    {names::options::Check2.name,
      "When checked, the performer is only allowed to hold one ball in a hand at any given time."},
-    {"Check5", "When checked, the performer is NOT penalized for tossing from an empty hand."},
-    {"Check6",
+    {names::options::Check5.name,
+     "When checked, the performer is NOT penalized for tossing from an empty hand."},
+    {names::options::Check6.name,
      "When checked, the performer's arms move when tossing a ball.  Disabling this may slightly "
      "improve performance on slower machines."},
-    {"Combo3", "Select background music."},
+    {names::options::Combo3.name, "Select background music."},
 };
 
 // The order the focus moves in; cmdOK holds it when the dialog opens.
-constexpr const char* kTabOrder[] = {"cmdOK",  "Slider1", "Slider3", "Slider2", "Check4",
-                                     "Check3", "Check2",  "Check5",  "Check6",  "cmdCancel",
-                                     "Check1", "Combo3",  "Command1"};
+constexpr names::Control kTabOrder[] = {
+    names::options::cmdOK,     names::options::Slider1, names::options::Slider3,
+    names::options::Slider2,   names::options::Check4,  names::options::Check3,
+    names::options::Check2,    names::options::Check5,  names::options::Check6,
+    names::options::cmdCancel, names::options::Check1,  names::options::Combo3,
+    names::options::Command1};
 
 class OptionsDialog : public QWidget {
   public:
@@ -66,11 +75,11 @@ class OptionsDialog : public QWidget {
     ~OptionsDialog() override;
 
     template <typename T>
-    T* Control(const char* name) const {
-        return findChild<T*>(name);
+    T* Control(names::Control control) const {
+        return findChild<T*>(Text(control.name));
     }
-    QSlider* Slider(const char* name) const { return Control<QSlider>(name); }
-    QCheckBox* Check(const char* name) const { return Control<QCheckBox>(name); }
+    QSlider* Slider(names::Control control) const { return Control<QSlider>(control); }
+    QCheckBox* Check(names::Control control) const { return Control<QCheckBox>(control); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -88,15 +97,15 @@ OptionsDialog& Dialog() {
 
 OptionsDialog::OptionsDialog() {
     using namespace assets::layout;
-    const WindowLayout& layout = Window("frmOptions");
+    const WindowLayout& layout = Window(names::frmOptions);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(Text(layout.title));
     setFixedSize(layout.PixelWidth(), layout.PixelHeight());
     setFont(assets::DialogFont(8.25));
-    std::map<std::string_view, QWidget*> containers = {{"frmOptions", this}};
+    std::map<std::string_view, QWidget*> containers = {{names::frmOptions, this}};
     for (const ControlLayout& c : Controls()) {
-        if (c.window != "frmOptions") continue;
+        if (c.window != names::frmOptions) continue;
         QWidget* control = Create(c, containers.at(c.container));
         control->setObjectName(Text(c.name));
         control->setGeometry(c.PixelLeft(), c.PixelTop(), c.PixelWidth(), c.PixelHeight());
@@ -106,10 +115,11 @@ OptionsDialog::OptionsDialog() {
     }
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
         setTabOrder(Control<QWidget>(kTabOrder[i - 1]), Control<QWidget>(kTabOrder[i]));
-    connect(Control<QPushButton>("cmdOK"), &QPushButton::clicked, this, frmOptions_cmdOK_Click);
-    connect(Control<QPushButton>("cmdCancel"), &QPushButton::clicked, this,
+    connect(Control<QPushButton>(names::options::cmdOK), &QPushButton::clicked, this,
+            frmOptions_cmdOK_Click);
+    connect(Control<QPushButton>(names::options::cmdCancel), &QPushButton::clicked, this,
             frmOptions_cmdCancel_Click);
-    connect(Control<QPushButton>("Command1"), &QPushButton::clicked, this,
+    connect(Control<QPushButton>(names::options::Command1), &QPushButton::clicked, this,
             frmOptions_Command1_Click);
     openDialog = this;
 }
@@ -129,7 +139,7 @@ QWidget* OptionsDialog::Create(const assets::layout::ControlLayout& c, QWidget* 
         case Kind::Slider: {
             auto* slider = new QSlider(Qt::Horizontal, container);
             for (const SliderRange& range : kSliders) {
-                if (c.name != range.name) continue;
+                if (c.name != range.slider.name) continue;
                 slider->setRange(range.minimum, range.maximum);
                 slider->setValue(range.design);
             }
@@ -142,14 +152,15 @@ QWidget* OptionsDialog::Create(const assets::layout::ControlLayout& c, QWidget* 
         case Kind::CheckBox: {
             auto* check = new QCheckBox(Text(c.caption), container);
             check->setFont(font());
-            check->setChecked(c.name != "Check1");  // fatigue starts off, every rule on
+            check->setChecked(c.name !=
+                              names::options::Check1.name);  // fatigue starts off, every rule on
             return check;
         }
         case Kind::ComboBox: {
             auto* combo = new QComboBox(container);
             combo->setFont(font());
             combo->setEditable(true);
-            if (c.name == "Combo3") {
+            if (c.name == names::options::Combo3.name) {
                 for (const sound::Theme& theme : sound::Themes())
                     combo->addItem(Text(theme.musicName));
             } else {
@@ -166,11 +177,12 @@ QWidget* OptionsDialog::Create(const assets::layout::ControlLayout& c, QWidget* 
             return text;
         }
         case Kind::Label: {
-            bool bold = c.name == "Label3" || c.name == "Label8";
+            bool bold =
+                c.name == names::options::Label3.name || c.name == names::options::Label8.name;
             auto* label = new QLabel(Text(c.caption), container);
             label->setFont(assets::DialogFont(c.pointSize, bold));
-            label->setWordWrap(c.name == "Label9");
-            if (c.name == "Label8") label->setAlignment(Qt::AlignCenter);
+            label->setWordWrap(c.name == names::options::Label9.name);
+            if (c.name == names::options::Label8.name) label->setAlignment(Qt::AlignCenter);
             return label;
         }
         case Kind::PushButton: {
@@ -190,9 +202,9 @@ QWidget* OptionsDialog::Create(const assets::layout::ControlLayout& c, QWidget* 
 void OptionsDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        (focused ? focused : Control<QPushButton>("Command1"))->click();
+        (focused ? focused : Control<QPushButton>(names::options::Command1))->click();
     } else if (event->key() == Qt::Key_Escape) {
-        Control<QPushButton>("cmdCancel")->click();
+        Control<QPushButton>(names::options::cmdCancel)->click();
     } else {
         QWidget::keyPressEvent(event);
     }
@@ -201,7 +213,7 @@ void OptionsDialog::keyPressEvent(QKeyEvent* event) {
 // The close box discards the dialog like Cancel, but leaves the focus be.
 void OptionsDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
-    platform::UnloadWindow("frmOptions");
+    platform::UnloadWindow(names::frmOptions);
 }
 
 // The value a slider opens at for the frame period: speed = 10 - period / 3.
@@ -214,23 +226,24 @@ int SpeedSetting(std::int16_t sleepSpeed) {
 void FillFromState() {
     const engine::StageWindow& form = engine::Form1();
     OptionsDialog& dialog = Dialog();
-    dialog.Control<QLineEdit>("Text1")->setText(QString::number(form.NumBalls));
-    QCheckBox* soundBox = dialog.Check("Check4");
+    dialog.Control<QLineEdit>(names::options::Text1)->setText(QString::number(form.NumBalls));
+    QCheckBox* soundBox = dialog.Check(names::options::Check4);
     if (!sound::SoundAvailable) soundBox->setEnabled(false);
     soundBox->setChecked(!sound::NoSound);
-    dialog.Control<QComboBox>("Combo3")->setEditText(QString::fromStdString(sound::MusicName));
+    dialog.Control<QComboBox>(names::options::Combo3)
+        ->setEditText(QString::fromStdString(sound::MusicName));
     for (int height = engine::kLowestSetting; height <= engine::kHighestTossHeight; ++height)
         if (form.OptionHeight == static_cast<float>(height))
-            dialog.Slider("Slider1")->setValue(height);
-    dialog.Slider("Slider3")->setValue(SpeedSetting(form.SleepSpeed));
-    dialog.Check("Check1")->setChecked(form.Fatigue);
-    dialog.Check("Check6")->setChecked(form.ArmsEnabled);
-    dialog.Check("Check3")->setChecked(form.VerticalThrows);
-    dialog.Check("Check5")->setChecked(form.EmptyTosses);
-    dialog.Check("Check2")->setChecked(form.HoldingLimit);
+            dialog.Slider(names::options::Slider1)->setValue(height);
+    dialog.Slider(names::options::Slider3)->setValue(SpeedSetting(form.SleepSpeed));
+    dialog.Check(names::options::Check1)->setChecked(form.Fatigue);
+    dialog.Check(names::options::Check6)->setChecked(form.ArmsEnabled);
+    dialog.Check(names::options::Check3)->setChecked(form.VerticalThrows);
+    dialog.Check(names::options::Check5)->setChecked(form.EmptyTosses);
+    dialog.Check(names::options::Check2)->setChecked(form.HoldingLimit);
     // The limit can be switched on only while no hand can be holding two balls.
-    dialog.Check("Check2")->setEnabled(form.NumBalls <= 2 || form.HoldingLimit);
-    dialog.Control<QPushButton>("cmdOK")->setFocus();
+    dialog.Check(names::options::Check2)->setEnabled(form.NumBalls <= 2 || form.HoldingLimit);
+    dialog.Control<QPushButton>(names::options::cmdOK)->setFocus();
 }
 
 // The music named in the list, matched exactly; a name that matches none loads
@@ -249,20 +262,20 @@ QWidget* CreateOptionsDialog() {
 }  // namespace
 
 void OpenOptionsDialog() {
-    platform::ShowWindow("frmOptions", true);
+    platform::ShowWindow(names::frmOptions, true);
 }
 
 void frmOptions_cmdOK_Click() {
     engine::StageWindow& form = engine::Form1();
     OptionsDialog& dialog = Dialog();
-    form.Fatigue = dialog.Check("Check1")->isChecked();
-    form.EmptyTosses = dialog.Check("Check5")->isChecked();
-    form.VerticalThrows = dialog.Check("Check3")->isChecked();
-    form.HoldingLimit = dialog.Check("Check2")->isChecked();
-    form.ArmsEnabled = dialog.Check("Check6")->isChecked();
-    int speed = dialog.Slider("Slider3")->value();
-    int height = dialog.Slider("Slider1")->value();
-    int rate = dialog.Slider("Slider2")->value();
+    form.Fatigue = dialog.Check(names::options::Check1)->isChecked();
+    form.EmptyTosses = dialog.Check(names::options::Check5)->isChecked();
+    form.VerticalThrows = dialog.Check(names::options::Check3)->isChecked();
+    form.HoldingLimit = dialog.Check(names::options::Check2)->isChecked();
+    form.ArmsEnabled = dialog.Check(names::options::Check6)->isChecked();
+    int speed = dialog.Slider(names::options::Slider3)->value();
+    int height = dialog.Slider(names::options::Slider1)->value();
+    int rate = dialog.Slider(names::options::Slider2)->value();
     form.SleepSpeed = engine::SpeedSleepSpeed(speed);
     engine::ThrowSpeeds throws = engine::TossHeightSpeeds(height);
     form.InitXDelta = throws.xDelta;
@@ -271,38 +284,40 @@ void frmOptions_cmdOK_Click() {
     form.OptionHeight = static_cast<float>(height);
     form.OptionSpeed = static_cast<float>(speed);
     // The music as the sound stood before this OK; then the sound switch.
-    if (!sound::NoSound) ApplyMusic(dialog.Control<QComboBox>("Combo3")->currentText());
-    if (dialog.Check("Check4")->isChecked()) {
+    if (!sound::NoSound)
+        ApplyMusic(dialog.Control<QComboBox>(names::options::Combo3)->currentText());
+    if (dialog.Check(names::options::Check4)->isChecked()) {
         sound::PlayLooping(sound::MusicBuffer);
         sound::NoSound = false;
     } else {
         sound::StopSound(sound::MusicBuffer);
         sound::NoSound = true;
     }
-    platform::UnloadWindow("frmOptions");
-    platform::FocusWindow("Form1");
+    platform::UnloadWindow(names::frmOptions);
+    platform::FocusWindow(names::Form1);
 }
 
 void frmOptions_cmdCancel_Click() {
-    platform::UnloadWindow("frmOptions");
-    platform::FocusWindow("Form1");
+    platform::UnloadWindow(names::frmOptions);
+    platform::FocusWindow(names::Form1);
 }
 
 void frmOptions_Command1_Click() {
     OptionsDialog& dialog = Dialog();
-    dialog.Slider("Slider1")->setValue(engine::kHighestTossHeight);
-    dialog.Slider("Slider2")->setValue(engine::kLowestSetting);
-    dialog.Check("Check1")->setChecked(false);
-    dialog.Slider("Slider3")->setValue(5);
-    if (dialog.Check("Check4")->isEnabled()) dialog.Check("Check4")->setChecked(true);
-    dialog.Check("Check3")->setChecked(true);
-    dialog.Check("Check2")->setChecked(false);
-    dialog.Check("Check5")->setChecked(true);
-    dialog.Check("Check6")->setChecked(true);
+    dialog.Slider(names::options::Slider1)->setValue(engine::kHighestTossHeight);
+    dialog.Slider(names::options::Slider2)->setValue(engine::kLowestSetting);
+    dialog.Check(names::options::Check1)->setChecked(false);
+    dialog.Slider(names::options::Slider3)->setValue(5);
+    if (dialog.Check(names::options::Check4)->isEnabled())
+        dialog.Check(names::options::Check4)->setChecked(true);
+    dialog.Check(names::options::Check3)->setChecked(true);
+    dialog.Check(names::options::Check2)->setChecked(false);
+    dialog.Check(names::options::Check5)->setChecked(true);
+    dialog.Check(names::options::Check6)->setChecked(true);
 }
 
 void DefineOptionsDialog() {
-    platform::qt::DefineWindow("frmOptions",
+    platform::qt::DefineWindow(names::frmOptions,
                                {.create = CreateOptionsDialog, .load = FillFromState});
 }
 

@@ -1,5 +1,6 @@
 #include "screens/panel_commands.h"
 
+#include "engine/names.h"
 #include "engine/performance.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -19,14 +20,14 @@ bool ConfirmStopFiveBall() {
 // screen ends the program.
 void Form1_Command3_Click() {
     engine::Form1().MyCon = false;
-    platform::ShowWindow("frmThanks", true);
+    platform::ShowWindow(names::frmThanks, true);
 }
 
 void Form1_Command4_Click() {
     if (!ConfirmStopFiveBall()) return;
     engine::Form1().Timer5.SetEnabled(false);
     engine::GameType = 0;
-    platform::ShowWindow("frmGames", true);
+    platform::ShowWindow(names::frmGames, true);
 }
 
 void Form1_Command5_Click() {
@@ -38,7 +39,7 @@ void Form1_Command5_Click() {
 
 void Form1_Command6_Click() {
     if (!sound::NoSound) sound::PlayOnce(sound::IntroBuffer);
-    platform::ShowWindow("frmAbout", true);
+    platform::ShowWindow(names::frmAbout, true);
 }
 
 }  // namespace screens

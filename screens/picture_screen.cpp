@@ -48,8 +48,8 @@ PictureScreen::PictureScreen(std::string_view name, QImage picture) : picture_(s
     }
 }
 
-void PictureScreen::OnButton(std::string_view control, std::function<void()> handler) {
-    auto* button = findChild<QPushButton*>(Text(control));
+void PictureScreen::OnButton(names::Control control, std::function<void()> handler) {
+    auto* button = findChild<QPushButton*>(Text(control.name));
     connect(button, &QPushButton::clicked, this, std::move(handler));
 }
 

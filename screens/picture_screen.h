@@ -10,6 +10,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/names.h"
+
 namespace screens {
 
 class PictureScreen : public QWidget {
@@ -24,7 +26,7 @@ class PictureScreen : public QWidget {
     std::function<void(char32_t character)> onKeyPress;
 
     // Connects a push button of the layout table to its click handler.
-    void OnButton(std::string_view control, std::function<void()> handler);
+    void OnButton(names::Control control, std::function<void()> handler);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

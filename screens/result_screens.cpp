@@ -1,7 +1,8 @@
 #include "screens/result_screens.h"
 
 #include "assets/art/art.h"
-#include "platform/qt/qt_backend.h"
+#include "engine/names.h"
+#include "platform/qt/window_definitions.h"
 #include "platform/window.h"
 #include "screens/picture_screen.h"
 #include "sound/sound_ops.h"
@@ -9,7 +10,7 @@
 namespace screens {
 namespace {
 
-QWidget* CreateScreen(const char* name, QImage picture, void (*dismiss)()) {
+QWidget* CreateScreen(std::string_view name, QImage picture, void (*dismiss)()) {
     auto* screen = new PictureScreen(name, std::move(picture));
     screen->onClick = dismiss;
     screen->onKeyDown = [dismiss](std::int16_t) { dismiss(); };
@@ -30,23 +31,26 @@ void frmWin_Dismiss() {
         sound::LoadTheme(sound::ThemeIndex);
         sound::PlayLooping(sound::MusicBuffer);
     }
-    platform::UnloadWindow("frmWin");
+    platform::UnloadWindow(names::frmWin);
 }
 
 void frmOver_Dismiss() {
-    platform::UnloadWindow("frmOver");
+    platform::UnloadWindow(names::frmOver);
 }
 
 void DefineResultScreens() {
     platform::qt::DefineWindow(
-        "frmWin",
-        {.create = [] { return CreateScreen("frmWin", assets::art::WinScreen(), frmWin_Dismiss); },
+        names::frmWin,
+        {.create =
+             [] { return CreateScreen(names::frmWin, assets::art::WinScreen(), frmWin_Dismiss); },
          .load = frmWin_Load});
     platform::qt::DefineWindow(
-        "frmOver",
-        {.create =
-             [] { return CreateScreen("frmOver", assets::art::GameOverScreen(), frmOver_Dismiss); },
-         .load = nullptr});
+        names::frmOver, {.create =
+                             [] {
+                                 return CreateScreen(names::frmOver, assets::art::GameOverScreen(),
+                                                     frmOver_Dismiss);
+                             },
+                         .load = nullptr});
 }
 
 }  // namespace screens

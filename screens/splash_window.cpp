@@ -1,10 +1,11 @@
 #include "screens/splash_window.h"
 
 #include "assets/art/art.h"
+#include "engine/names.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
-#include "platform/qt/qt_backend.h"
+#include "platform/qt/window_definitions.h"
 #include "platform/window.h"
 #include "screens/picture_screen.h"
 #include "sound/sound_start.h"
@@ -28,8 +29,8 @@ void EndUnlessHighColor() {
 }
 
 QWidget* CreateSplashWindow() {
-    auto* splash = new PictureScreen("Form2", assets::art::Splash());
-    splash->OnButton("Command1", Form2_Command1_Click);
+    auto* splash = new PictureScreen(names::Form2, assets::art::Splash());
+    splash->OnButton(names::splash::Command1, Form2_Command1_Click);
     return splash;
 }
 
@@ -52,12 +53,12 @@ void Form2_Load() {
 }
 
 void Form2_Command1_Click() {
-    platform::UnloadWindow("Form2");
-    platform::ShowWindow("Form1");
+    platform::UnloadWindow(names::Form2);
+    platform::ShowWindow(names::Form1);
 }
 
 void DefineSplashWindow() {
-    platform::qt::DefineWindow("Form2", {.create = CreateSplashWindow, .load = Form2_Load});
+    platform::qt::DefineWindow(names::Form2, {.create = CreateSplashWindow, .load = Form2_Load});
 }
 
 }  // namespace screens

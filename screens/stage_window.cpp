@@ -11,6 +11,7 @@
 #include "assets/layout.h"
 #include "assets/stage_pictures.h"
 #include "engine/frame_loop.h"
+#include "engine/names.h"
 #include "engine/performance.h"
 #include "engine/roster.h"
 #include "engine/throws.h"
@@ -119,7 +120,7 @@ QWidget* CreateControl(const assets::layout::ControlLayout& c, QWidget* containe
 
 StageWindowWidget::StageWindowWidget() {
     using namespace assets::layout;
-    const WindowLayout& layout = Window("Form1");
+    const WindowLayout& layout = Window(names::Form1);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(Text(layout.title));
@@ -132,9 +133,9 @@ StageWindowWidget::StageWindowWidget() {
 
     // The controls as the layout table places them; the panel's go on its client area.
     auto* panel = new PictureBox("Picture1", assets::art::PanelBackdrop(), this);
-    panel->setGeometry(Place(Control("Form1", "Picture1")));
+    panel->setGeometry(Place(Control(names::stage::Picture1)));
     for (const ControlLayout& c : Controls()) {
-        if (c.window != "Form1" || c.name == "Picture1") continue;
+        if (c.window != names::Form1 || c.name == names::stage::Picture1.name) continue;
         QWidget* container = c.container == "Picture1" ? panel->ClientArea() : this;
         QWidget* control = CreateControl(c, container);
         control->setObjectName(
@@ -146,15 +147,16 @@ StageWindowWidget::StageWindowWidget() {
 }
 
 void StageWindowWidget::ConnectCommands() {
-    auto on = [this](const char* name, auto handler) {
-        connect(findChild<QAbstractButton*>(name), &QAbstractButton::clicked, this, handler);
+    auto on = [this](names::Control button, auto handler) {
+        connect(findChild<QAbstractButton*>(Text(button.name)), &QAbstractButton::clicked, this,
+                handler);
     };
-    on("Command1", [] { engine::AddBall(); });
-    on("Command2", [] { engine::RemoveBall(); });
-    on("Command3", Form1_Command3_Click);
-    on("Command4", Form1_Command4_Click);
-    on("Command5", Form1_Command5_Click);
-    on("Command6", Form1_Command6_Click);
+    on(names::stage::Command1, [] { engine::AddBall(); });
+    on(names::stage::Command2, [] { engine::RemoveBall(); });
+    on(names::stage::Command3, Form1_Command3_Click);
+    on(names::stage::Command4, Form1_Command4_Click);
+    on(names::stage::Command5, Form1_Command5_Click);
+    on(names::stage::Command6, Form1_Command6_Click);
 }
 
 QRect StageWindowWidget::TakeChanges() {
@@ -217,11 +219,12 @@ QWidget* CreateStageWindow() {
 // The frame loop ends only when the player leaves: the stage closes with it.
 void LoadStageWindow() {
     engine::Form1_Load();
-    platform::UnloadWindow("Form1");
+    platform::UnloadWindow(names::Form1);
 }
 
 void DefineStageWindow() {
-    platform::qt::DefineWindow("Form1", {.create = CreateStageWindow, .load = LoadStageWindow});
+    platform::qt::DefineWindow(names::Form1,
+                               {.create = CreateStageWindow, .load = LoadStageWindow});
 }
 
 }  // namespace screens

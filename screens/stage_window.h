@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/performance.h"
-#include "platform/qt/qt_backend.h"
+#include "platform/qt/window_definitions.h"
 #include "platform/surface.h"
 
 namespace screens {

@@ -1,5 +1,6 @@
 #include "screens/startup.h"
 
+#include "engine/names.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "platform/yield.h"
@@ -30,8 +31,8 @@ void DefineWindows() {
 void StartProgram() {
     // The splash window waits for "Begin", whose click runs the whole game: the
     // stage window's load holds the frame loop until the player leaves.
-    platform::ShowWindow("Form2");
-    while (platform::WindowLoaded("Form2") || platform::WindowLoaded("Form1"))
+    platform::ShowWindow(names::Form2);
+    while (platform::WindowLoaded(names::Form2) || platform::WindowLoaded(names::Form1))
         platform::DoEventsUntil(platform::DeadlineAfter(platform::TimeGetTime(), kIdleWaitMs));
 }
 

@@ -36,8 +36,17 @@ constexpr std::int32_t kIdleWaitMs = 1000;
 
 }  // namespace
 
-void DefineWindow(const std::string& name, WindowDefinition definition) {
-    Definitions()[name] = std::move(definition);
+void DefineWindow(std::string_view name, WindowDefinition definition) {
+    Definitions()[std::string(name)] = std::move(definition);
+}
+
+bool WindowDefined(std::string_view name) {
+    return Definitions().find(name) != Definitions().end();
+}
+
+QWidget* CreateDefinedWindow(std::string_view name) {
+    auto definition = Definitions().find(name);
+    return definition == Definitions().end() ? nullptr : definition->second.create();
 }
 
 QWidget* QtBackend::FindWindow(std::string_view name) const {
@@ -102,7 +111,10 @@ void QtBackend::RunModal(QWidget* window, bool announce) {
 
 void QtBackend::UnloadWindow(std::string_view name) {
     auto it = loaded_.find(name);
-    if (it == loaded_.end()) return;
+    if (it == loaded_.end()) {
+        if (!WindowDefined(name)) OnFault("no window named " + std::string(name));
+        return;
+    }
     QPointer<QWidget> window = it->second;
     loaded_.erase(it);
     if (!window) return;

@@ -12,26 +12,9 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/qt/window_definitions.h"
 
 namespace platform::qt {
-
-// How a window comes to life: `create` builds the widget with its controls (the
-// host names it), `load` is its load handler, run before it is first visible.
-struct WindowDefinition {
-    std::function<QWidget*()> create;
-    std::function<void()> load;
-};
-
-void DefineWindow(const std::string& name, WindowDefinition definition);
-
-// A window with a persistent image: a refresh takes what changed in it since the
-// last refresh into what the window paints, and returns the one rectangle around
-// what differs (one rectangle paints faster than the many small pieces).
-class PersistentWindow {
-  public:
-    virtual ~PersistentWindow() = default;
-    virtual QRect TakeChanges() = 0;
-};
 
 class QtBackend : public Backend {
   public:
