@@ -3,15 +3,9 @@
 
 #include <cstdint>
 
-namespace engine {
+#include "engine/key_codes.h"
 
-// Virtual-key codes: letters report their capital whatever the shift state.
-constexpr std::int16_t kKeyEsc = 27;
-constexpr std::int16_t kKeySpace = 32;
-constexpr std::int16_t kKeyA = 65;  // left hand, straight up
-constexpr std::int16_t kKeyK = 75;  // right hand, straight up
-constexpr std::int16_t kKeyM = 77;  // right hand, across
-constexpr std::int16_t kKeyZ = 90;  // left hand, across
+namespace engine {
 
 // Where a thrown ball leaves each hand.
 constexpr float kLeftThrowX = 175.0f;

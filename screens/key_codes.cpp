@@ -1,39 +1,43 @@
 #include "screens/key_codes.h"
 
+#include "engine/key_codes.h"
+
 namespace screens {
 
 std::int16_t VirtualKeyCode(int qtKey) {
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
-        qtKey == Qt::Key_Space) {
-        return static_cast<std::int16_t>(qtKey);  // Qt uses the same codes for these
-    }
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) {
-        return static_cast<std::int16_t>(112 + (qtKey - Qt::Key_F1));
-    }
+    using namespace engine;
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return static_cast<std::int16_t>(kKeyA + (qtKey - Qt::Key_A));
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return static_cast<std::int16_t>(kKey0 + (qtKey - Qt::Key_0));
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return static_cast<std::int16_t>(kKeyF1 + (qtKey - Qt::Key_F1));
     switch (qtKey) {
+        case Qt::Key_Space:
+            return kKeySpace;
         case Qt::Key_Escape:
-            return 27;
+            return kKeyEsc;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return 13;
+            return kKeyEnter;
         case Qt::Key_Tab:
-            return 9;
+            return kKeyTab;
         case Qt::Key_Backspace:
-            return 8;
+            return kKeyBackspace;
         case Qt::Key_Shift:
-            return 16;
+            return kKeyShift;
         case Qt::Key_Control:
-            return 17;
+            return kKeyCtrl;
         case Qt::Key_Alt:
-            return 18;
+            return kKeyAlt;
         case Qt::Key_Left:
-            return 37;
+            return kKeyLeft;
         case Qt::Key_Up:
-            return 38;
+            return kKeyUp;
         case Qt::Key_Right:
-            return 39;
+            return kKeyRight;
         case Qt::Key_Down:
-            return 40;
+            return kKeyDown;
         default:
             return 0;
     }
@@ -41,9 +45,9 @@ std::int16_t VirtualKeyCode(int qtKey) {
 
 std::int16_t ShiftMask(Qt::KeyboardModifiers modifiers) {
     int mask = 0;
-    if (modifiers & Qt::ShiftModifier) mask |= 1;
-    if (modifiers & Qt::ControlModifier) mask |= 2;
-    if (modifiers & Qt::AltModifier) mask |= 4;
+    if (modifiers & Qt::ShiftModifier) mask |= engine::kShiftMask;
+    if (modifiers & Qt::ControlModifier) mask |= engine::kCtrlMask;
+    if (modifiers & Qt::AltModifier) mask |= engine::kAltMask;
     return static_cast<std::int16_t>(mask);
 }
 
