@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "engine/names.h"
+#include "platform/image_list.h"
 
 namespace assets::layout {
 
-constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 
 // Twips to whole pixels, to the nearest.
 constexpr int Pixels(int twips) {

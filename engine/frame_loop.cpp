@@ -7,6 +7,7 @@
 #include "engine/performance.h"
 #include "engine/roster.h"
 #include "engine/stage.h"
+#include "engine/stage_geometry.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "platform/yield.h"
@@ -26,23 +27,23 @@ void SetLoadValues(StageWindow& form) {
     form.OptionHeight = 5;
     form.Dropped = false;
     form.Fatigue = false;
-    form.Sw = -0.1f;
+    form.Sw = kLoadSw;
     form.HoldingLimit = false;
-    form.LeftArmX = 168;
-    form.LeftArmY = 208;
-    form.RightArmX = 260;
-    form.RightArmY = 208;
+    form.LeftArmX = kLeftArmX;
+    form.LeftArmY = kArmY;
+    form.RightArmX = kRightArmX;
+    form.RightArmY = kArmY;
     form.LeftHandPosition = 1;
     form.LeftHandDir = 1;
     form.RightHandPosition = 1;
     form.RightHandDir = 1;
-    form.Switch = -0.1f;
+    form.Switch = kGravity;
     form.LimitArmed = false;
     form.GraceTicks = kGraceTicks;
     form.DropCount = 0;
     form.LeftHand = 0;
     form.RightHand = 0;
-    form.Limbo = 1.0001f;
+    form.Limbo = kLoadLimbo;
     form.InitXDelta = kStartXDelta;
     form.InitYDelta = kStartYDelta;
     form.NumBalls = 1;

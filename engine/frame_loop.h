@@ -26,6 +26,9 @@ constexpr float kExhaustionLine = -3.0f;  // with fatigue, throws weaker than th
 constexpr float kStartXDelta = -0.7f;     // the throw speeds at load and after exhaustion
 constexpr float kStartYDelta = -6.6f;
 constexpr std::int16_t kStartSleepSpeed = 15;
+constexpr float kGravity = -0.1f;      // Switch: taken from YDelta every step
+constexpr float kLoadLimbo = 1.0001f;  // the fatigue factor at the load
+constexpr float kLoadSw = -0.1f;       // Sw, which nothing reads
 
 // Waits out a frame: yields until the clock reaches the deadline.
 void WaitForDeadline(std::int32_t deadline);

@@ -4,16 +4,13 @@
 
 #include "engine/grace.h"
 #include "engine/roster.h"
+#include "engine/stage_geometry.h"
 #include "engine/throws.h"
 
 namespace engine {
 namespace {
 
 std::unique_ptr<StageWindow> form1;
-
-constexpr int kStageSide = 454;
-constexpr int kBallImageSize = 16;
-constexpr int kArmWidth = 28, kArmHeight = 41;
 
 }  // namespace
 

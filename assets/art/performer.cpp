@@ -11,6 +11,7 @@
 
 #include "assets/art/figure.h"
 #include "assets/art/palette.h"
+#include "engine/stage_geometry.h"
 
 namespace assets::art::figure {
 namespace {
@@ -244,12 +245,12 @@ void DrawPerformer(QPainter& p, const Options& options) {
     if (options.forearms) {
         // The same drawing as the stage sprites, placed where the stage puts them.
         p.save();
-        p.translate(168, 208);
+        p.translate(engine::kLeftArmX, engine::kArmY);
         p.strokePath(ForearmShape(1), Outline(c, 1.8));
         PaintForearm(p, 1, c);
         p.restore();
         p.save();
-        p.translate(2 * kCentreX - 168 + 2, 208);
+        p.translate(2 * kCentreX - engine::kLeftArmX + 2, engine::kArmY);
         p.scale(-1, 1);
         p.strokePath(ForearmShape(1), Outline(c, 1.8));
         PaintForearm(p, 1, c);

@@ -14,13 +14,15 @@
 #include "assets/art/floor.h"
 #include "assets/art/palette.h"
 #include "assets/art/sprite.h"
+#include "engine/stage_geometry.h"
 
 namespace assets::art {
 namespace {
 
-constexpr int kSize = 454;
-constexpr int kFloorTop = 249;          // first row of floor
-constexpr QPoint kLeftArmAt(168, 208);  // where the game puts the left forearm
+constexpr int kSize = engine::kStageSide;
+constexpr int kFloorTop = 249;  // first row of floor
+constexpr QPoint kLeftArmAt(engine::kLeftArmX,
+                            engine::kArmY);  // where the game puts the left forearm
 const QRect kLeftHole(QPoint(171, 209), QPoint(193, 244));
 const QRect kRightHole(QPoint(264, 209), QPoint(281, 243));
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "assets/art/art.h"
+#include "engine/stage_geometry.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace art = assets::art;
 
 constexpr QRgb kKey = qRgb(0, 0, 255);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QPoint kLeftArmAt(168, 208);
+constexpr QPoint kLeftArmAt(engine::kLeftArmX, engine::kArmY);
 const QRect kLeftArea(QPoint(171, 209), QPoint(193, 243));
 const QRect kRightArea(QPoint(264, 209), QPoint(281, 243));
 

@@ -1,8 +1,8 @@
 // The stage's pictures as the game draws them: through the sprite lists, in High Color.
 #include <gtest/gtest.h>
 
-
 #include "assets/stage_pictures.h"
+#include "engine/stage_geometry.h"
 #include "platform/image_list.h"
 
 namespace {
@@ -15,7 +15,8 @@ TEST(StagePictures, RestingLeftForearmOverTheBackdropGivesTheStagePicture) {
     platform::ImageList arms(28, 41, platform::kPureBlue);
     for (const auto& frame : pictures.leftArm)
         arms.Add(frame);
-    ASSERT_TRUE(arms.Draw(1, composed, 168 * 15, 208 * 15));
+    ASSERT_TRUE(arms.Draw(1, composed, engine::kLeftArmX * platform::kTwipsPerPixel,
+                          engine::kArmY * platform::kTwipsPerPixel));
     for (int y = 0; y < 454; ++y)
         for (int x = 0; x < 264; ++x)
             ASSERT_EQ(composed.At(x, y), stage.At(x, y)) << x << "," << y;

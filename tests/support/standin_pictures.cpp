@@ -2,6 +2,7 @@
 // backdrop, a ball and three arm frames on pure blue, with the stage picture made
 // from the backdrop and the rest frame as the artwork's is.
 #include "support/standin_pictures.h"
+#include "engine/stage_geometry.h"
 
 #include <algorithm>
 
@@ -63,7 +64,8 @@ engine::StagePictures StandInPictures() {
     for (int y = 0; y < rest.height; ++y)
         for (int x = 0; x < rest.width; ++x)
             if (rest.At(x, y) != platform::kPureBlue)
-                pictures.stage.pixels[static_cast<std::size_t>((208 + y) * 454 + 168 + x)] =
+                pictures.stage.pixels[static_cast<std::size_t>(
+                    (engine::kArmY + y) * engine::kStageSide + engine::kLeftArmX + x)] =
                     rest.At(x, y);
     return pictures;
 }
