@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "engine/performance.h"
+#include "engine/stage_pictures.h"
 
 namespace assets {
 

@@ -8,22 +8,13 @@
 #include <memory>
 
 #include "engine/ball.h"
+#include "engine/stage_pictures.h"
 #include "platform/image_list.h"
-#include "platform/picture.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
 #include "sound/sound_state.h"
 
 namespace engine {
-
-// The pictures the stage window is made of; the artwork provides them.
-struct StagePictures {
-    platform::Picture stage;     // 454 x 454, the stage as first shown, forearms at rest
-    platform::Picture backdrop;  // 454 x 454, the same without forearms
-    platform::Picture ball;      // 20 x 20 on pure blue
-    std::array<platform::Picture, 3> leftArm;   // 28 x 41 each, on pure blue
-    std::array<platform::Picture, 3> rightArm;  // the mirrors of the left ones
-};
 
 // The stage window's client area.
 constexpr int kStageWindowWidth = 678;
