@@ -1,7 +1,6 @@
 #include "engine/catching.h"
 
 #include "engine/drop.h"
-#include "engine/frame_loop.h"
 #include "engine/performance.h"
 
 namespace engine {

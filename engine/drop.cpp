@@ -1,7 +1,8 @@
 #include "engine/drop.h"
 
-#include "engine/frame_loop.h"
+#include "engine/load_values.h"
 #include "engine/names.h"
+#include "engine/pacing.h"
 #include "engine/performance.h"
 #include "engine/roster.h"
 #include "engine/single.h"

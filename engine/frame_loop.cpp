@@ -3,6 +3,7 @@
 #include "engine/catching.h"
 #include "engine/drop.h"
 #include "engine/grace.h"
+#include "engine/load_values.h"
 #include "engine/names.h"
 #include "engine/performance.h"
 #include "engine/roster.h"
@@ -15,9 +16,6 @@
 
 namespace engine {
 namespace {
-
-FrameObserver observer;
-int framesShown = 0;
 
 void SetLoadValues(StageWindow& form) {
     form.EmptyTosses = true;
@@ -68,23 +66,6 @@ void BallLoop(StageWindow& form) {
 
 }  // namespace
 
-void SetFrameObserver(FrameObserver newObserver) {
-    observer = std::move(newObserver);
-    framesShown = 0;
-}
-
-void NotifyFrameShown(FrameKind kind, int number) {
-    if (observer) observer(kind, number);
-}
-
-void WaitForDeadline(std::int32_t deadline) {
-    // The reading and the deadline are compared wrap-safe, so pacing goes on when
-    // the millisecond count passes the top of the signed 32-bit range.
-    while (platform::IsBefore(platform::TimeGetTime(), deadline)) {
-        platform::DoEventsUntil(deadline);
-    }
-}
-
 void Form1_Load() {
     SetUpRun();
     while (Form1().MyCon)
@@ -119,7 +100,7 @@ void RunFrame() {
         form.InitXDelta = kStartXDelta;
     }
     platform::RefreshWindow(names::Form1);
-    NotifyFrameShown(FrameKind::Frame, ++framesShown);
+    NotifyFrameShown(FrameKind::Frame, CountLoopFrame());
     platform::ShowWindow(names::Form1);
     platform::DoEvents();
     platform::SetCaption(names::stage::Label2.window, names::stage::Label2.name,

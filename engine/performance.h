@@ -76,6 +76,8 @@ struct StageWindow {
 // The one stage window of the run; CreateForm1 makes it, as showing it first does.
 StageWindow& Form1();
 void CreateForm1(const StagePictures& pictures);
+// Where the one stage window is held.
+std::unique_ptr<StageWindow>& TheStageWindow();
 
 // Program-wide variables.
 extern std::int16_t GameType;  // 0 freestyle, 1 the 5 Ball Performance
