@@ -122,9 +122,6 @@ constexpr std::array kControls = {
 
 }  // namespace
 
-std::span<const WindowLayout> Windows() {
-    return kWindows;
-}
 std::span<const ControlLayout> Controls() {
     return kControls;
 }

@@ -75,7 +75,6 @@ struct ControlLayout {
     int PixelHeight() const { return Pixels(height); }
 };
 
-std::span<const WindowLayout> Windows();
 std::span<const ControlLayout> Controls();
 
 // Looks a window or a control up by name; both exist for every name the game uses.

@@ -7,12 +7,10 @@ namespace engine {
 
 class Ball {
   public:
-    float X = 0;                 // left edge of the sprite, stage pixels
-    float Y = 0;                 // top edge; y grows downwards
-    std::int32_t UpDown = 0;     // unused
-    std::int32_t LeftRight = 0;  // unused
-    float XDelta = 0;            // pixels per flight step
-    float YDelta = 0;            // pixels per flight step, negative upwards
+    float X = 0;       // left edge of the sprite, stage pixels
+    float Y = 0;       // top edge; y grows downwards
+    float XDelta = 0;  // pixels per flight step
+    float YDelta = 0;  // pixels per flight step, negative upwards
 
     // One flight step (gravity, then motion), then the ball on the stage; the arms
     // too while the frame loop handles its first ball. Never fails towards its

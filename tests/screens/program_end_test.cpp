@@ -31,7 +31,7 @@ TEST(ProgramEnd, TheStagesCloseBoxEndsTheProgramAfterTheFrame) {
     EXPECT_FALSE(engine::Form1().MyCon);
     EXPECT_EQ(sim.FindWindow("Form1"), nullptr);
     EXPECT_LT(sim.Elapsed(), 1020);  // the frame under way finished, no other
-    sound::ResetSoundState();  // the sim's buffers go with the sim
+    sound::ResetSoundState();        // the sim's buffers go with the sim
     platform::Install(nullptr);
     std::fclose(trace);
 }
