@@ -31,24 +31,25 @@ const char* IconName(MsgBoxIcon icon) {
 }  // namespace
 
 SimBackend::SimBackend(SimOptions options, std::vector<ScriptLine> script, std::FILE* traceOut)
-    : options_(std::move(options)), script_(std::move(script)), trace_(traceOut) {}
+    : options_(std::move(options)),
+      script_(std::move(script)),
+      trace_(traceOut),
+      clock_(options_.clockStart) {}
 
 std::int32_t SimBackend::Now() {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(options_.clockStart) +
-                                     static_cast<std::uint32_t>(elapsed_));
+    return clock_.Now();
 }
 
 void SimBackend::Yield(bool /*mayWait*/, std::int32_t /*deadline*/) {
     // Every yield is exactly one virtual millisecond, whether the caller waits or
     // not: that is what makes two runs of one script give one trace.
-    if (elapsed_ + 1 > options_.until) Finish("time");
-    ++elapsed_;
-    ++yields_;
-    while (nextLine_ < script_.size() && script_[nextLine_].time <= elapsed_) {
+    if (clock_.Elapsed() + 1 > options_.until) Finish("time");
+    clock_.Advance();
+    while (nextLine_ < script_.size() && script_[nextLine_].time <= clock_.Elapsed()) {
         ScriptLine line = script_[nextLine_++];
         Perform(line);
     }
-    TimerQueue::DeliverDue(Now(), yields_);
+    clock_.DeliverTimers();
     // Windows closed by their handlers are deleted here, outside any handler.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

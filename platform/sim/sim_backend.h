@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/virtual_clock.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/sim/options.h"
 #include "platform/sim/script.h"
@@ -23,10 +24,10 @@ class SimBackend : public qt::QtBackend {
     SimBackend(SimOptions options, std::vector<ScriptLine> script, std::FILE* traceOut);
 
     // Virtual ms since the run's start.
-    std::int64_t Elapsed() const { return elapsed_; }
+    std::int64_t Elapsed() const { return clock_.Elapsed(); }
     const SimOptions& Options() const { return options_; }
     void Write(const TraceLine& line) { trace_.Write(line); }
-    TraceLine Line() const { return TraceLine(elapsed_); }
+    TraceLine Line() const { return TraceLine(clock_.Elapsed()); }
 
     // Writes the end line and ends the run. What ends it can be replaced (a test
     // in the same process throws instead); by default the process exits with 0.
@@ -69,8 +70,7 @@ class SimBackend : public qt::QtBackend {
     std::size_t nextLine_ = 0;
     TraceWriter trace_;
     std::function<void()> ender_;
-    std::int64_t elapsed_ = 0;
-    std::uint64_t yields_ = 0;
+    VirtualClock clock_;
     std::string appPath_ = ".";
 };
 

@@ -70,7 +70,7 @@ TEST_F(Timers, ATickMaySwitchOtherTimers) {
 }
 
 TEST_F(Timers, KeepTickingAcrossTheClockWrap) {
-    backend.clock_ = std::numeric_limits<std::int32_t>::max() - 15;
+    backend.clock = platform::VirtualClock(std::numeric_limits<std::int32_t>::max() - 15);
     platform::Timer timer("T", 10, Note("T"));
     timer.SetEnabled(true);
     for (int i = 0; i < 40; ++i)

@@ -1,6 +1,5 @@
-// A backend for testing the engine in the same process, with no window system: a
-// virtual clock that moves 1 ms per yield, timers ticking as in the sim, and a
-// record of what the engine asked of the windows.
+// A backend for testing the engine in the same process, with no window system: the
+// sim's virtual clock, and a record of what the engine asked of the windows.
 #pragma once
 
 #include <functional>
@@ -9,19 +8,20 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/core/virtual_clock.h"
 #include "platform/timer.h"
 
 namespace testing_support {
 
 class FakeBackend : public platform::Backend {
   public:
-    explicit FakeBackend(std::int32_t clockStart = 0) : clock_(clockStart) {}
+    explicit FakeBackend(std::int32_t clockStart = 0) : clock(clockStart) {}
 
-    std::int32_t Now() override { return clock_; }
+    // The sim's clock: one millisecond a yield, the timers ticking as in the sim.
+    std::int32_t Now() override { return clock.Now(); }
     void Yield(bool, std::int32_t) override {
-        clock_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(clock_) + 1u);
-        ++yields;
-        platform::TimerQueue::DeliverDue(clock_, yields);
+        clock.Advance();
+        clock.DeliverTimers();
         if (onYield) onYield();
     }
     void ShowWindow(std::string_view name, bool modal) override {
@@ -45,8 +45,7 @@ class FakeBackend : public platform::Backend {
     [[noreturn]] void EndProgram() override { throw std::runtime_error("program ended"); }
     std::unique_ptr<platform::SoundDevice> OpenSoundDevice() override { return nullptr; }
 
-    std::int32_t clock_;
-    std::uint64_t yields = 0;
+    platform::VirtualClock clock;
     int refreshes = 0;
     std::string caption;
     std::vector<std::string> messages;
