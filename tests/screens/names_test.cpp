@@ -3,6 +3,8 @@
 // is a fault of the program that a run reports.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <sstream>
 
 #include "assets/layout.h"
@@ -70,6 +72,26 @@ TEST_F(Names, AWindowThatDoesNotExistIsAFault) {
     char line[256] = {};
     ASSERT_NE(std::fgets(line, sizeof line, trace_), nullptr);
     EXPECT_STREQ(line, "{\"t\":0,\"event\":\"fault\",\"what\":\"no window named frmNowhere\"}\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The panel's labels show their text whole at their size: no descender cut, no
+// letter past the edge, for either game type's name.
+TEST_F(Names, ThePanelsLabelsShowTheirTextWhole) {
+    std::unique_ptr<QWidget> stage(platform::qt::CreateDefinedWindow(names::Form1));
+    for (const names::Control& control : {names::stage::Label1, names::stage::Label2}) {
+        auto* label = stage->findChild<QLabel*>(Text(control.name));
+        ASSERT_NE(label, nullptr);
+        QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.height(), label->height()) << control.name;
+        for (const char* text : {"Game Type:", "Freestyle Performance", "5 Ball Performance"}) {
+            if (control.name == names::stage::Label1.name && text[0] != 'G') continue;
+            EXPECT_LE(metrics.horizontalAdvance(text), label->width()) << text;
+        }
+    }
 }
 
 }  // namespace
