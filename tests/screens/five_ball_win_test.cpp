@@ -3,15 +3,20 @@
 // juggler that throws each ball on as soon as it lands.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <algorithm>
 #include <sstream>
 
 #include "engine/frame_loop.h"
+#include "engine/names.h"
 #include "engine/performance.h"
 #include "engine/throws.h"
 #include "platform/backend.h"
 #include "platform/sim/sim_backend.h"
 #include "platform/timer.h"
+#include "platform/window.h"
 #include "screens/result_screens.h"
 #include "screens/startup.h"
 #include "sound/sound_state.h"
@@ -65,19 +70,23 @@ WinRun PlayToAWin(const std::string& before) {
         if (form.RightHand != 0) engine::Form1_KeyDown(engine::kKeyM, 0);
     });
     WinRun run;
+    // The player looks at the win screen for a second, clicks it, and closes the
+    // stage: the program ends as it does for a player, with nothing thrown through
+    // the window system's handlers.
     platform::Timer player("TimerPlayer", 100, [&] {
-        if (!sim.FindWindow("frmWin")) return;
+        if (!sim.FindWindow(names::frmWin)) return;
         if (run.winShown < 0) run.winShown = sim.Elapsed();
         if (sim.Elapsed() - run.winShown >= 1000) {
             screens::frmWin_Dismiss();
-            sim.Finish("script");
+            sim.FindWindow(names::Form1)->close();
         }
     });
     player.SetEnabled(true);
-    EXPECT_THROW(screens::StartProgram(), std::runtime_error);
+    EXPECT_NO_THROW(screens::StartProgram());
     engine::SetFrameObserver(nullptr);
     player.SetEnabled(false);
     std::string text = ReadAll(trace);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     sound::ResetSoundState();
     platform::Install(nullptr);
     std::fclose(trace);
