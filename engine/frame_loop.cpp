@@ -10,12 +10,18 @@
 #include "engine/stage.h"
 #include "engine/stage_geometry.h"
 #include "platform/clock.h"
+#include "platform/surface.h"
 #include "platform/window.h"
 #include "platform/yield.h"
 #include "sound/sound_ops.h"
 
 namespace engine {
 namespace {
+
+// The arms' corners lie on the dither's grid, so an arm sprite's pixels are
+// dithered as the stage picture's at the same place.
+static_assert(kLeftArmX % platform::kDitherSize == 0 && kRightArmX % platform::kDitherSize == 0 &&
+              kArmY % platform::kDitherSize == 0);
 
 void SetLoadValues(StageWindow& form) {
     form.EmptyTosses = true;

@@ -28,8 +28,19 @@ struct Rect {
     }
 };
 
+// A colour's High Color pixel, each channel cut to its top bits: a solid colour.
 std::uint16_t ToHighColor(std::uint32_t rgb);
 std::uint32_t FromHighColor(std::uint16_t pixel);
+
+// A picture's pixel at (x, y) of its picture in High Color, ordered-dithered: each
+// channel goes to the shown level below or above it, in proportion to where it lies
+// between them, so a soft gradient keeps its shades instead of falling into bands.
+// The pattern repeats every kDitherSize pixels both ways: a sprite drawn at a corner
+// that is a multiple of it matches the picture it was cut from pixel for pixel.
+// Colours that High Color shows exactly stay exact (the mask colour among them), and
+// no other colour ever becomes the mask colour.
+inline constexpr int kDitherSize = 4;
+std::uint16_t ToHighColorAt(std::uint32_t rgb, int x, int y);
 
 class Surface {
   public:
@@ -44,7 +55,7 @@ class Surface {
     std::uint16_t* Row(int y) { return &pixels_[Index(0, y)]; }
 
     // The persistent image becomes the picture, drawn at the top-left corner over
-    // the back colour; everything drawn before is gone.
+    // the back colour, dithered by each pixel's place; everything drawn before is gone.
     void SetPicture(const Picture& picture);
     void SetPicture(const Surface& picture);
 

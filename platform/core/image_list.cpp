@@ -23,7 +23,8 @@ void ImageList::Add(const Picture& picture) {
             std::uint32_t rgb = inside ? picture.At(px, py) : mask_;
             std::size_t i = static_cast<std::size_t>(y * width_ + x);
             image.opaque[i] = rgb != mask_;
-            image.colour[i] = ToHighColor(rgb);
+            // Dithered by the pixel's place in its own picture, as every picture is.
+            image.colour[i] = ToHighColorAt(rgb, px, py);
         }
     }
     images_.push_back(std::move(image));

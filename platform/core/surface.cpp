@@ -28,7 +28,41 @@ void CopyTileRows(Surface& dst, const Surface& src, int x, int top, int rows) {
     }
 }
 
+// The 4 x 4 ordered-dither thresholds, 0 to 15, spread so that every 2 x 2 block
+// holds both low and high ones.
+constexpr int kBayer[kDitherSize][kDitherSize] = {
+    {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+// The 8-bit value a level of `bits` bits is shown as: bit replication, as in
+// FromHighColor.
+constexpr int Shown(int level, int bits) {
+    return (level << (8 - bits)) | (level >> (2 * bits - 8));
+}
+
+// One channel: the level shown just below v, or the next one up when v's place
+// between the two passes the threshold (0 to 15, taken as (t + 0.5) / 16).
+int DitherChannel(int v, int bits, int threshold) {
+    int level = v >> (8 - bits);
+    if (Shown(level, bits) > v) --level;
+    if (level == (1 << bits) - 1) return level;
+    int low = Shown(level, bits), high = Shown(level + 1, bits);
+    return 32 * (v - low) > (2 * threshold + 1) * (high - low) ? level + 1 : level;
+}
+
+constexpr std::uint16_t kMaskHighColor = 0x001F;
+
 }  // namespace
+
+std::uint16_t ToHighColorAt(std::uint32_t rgb, int x, int y) {
+    int threshold = kBayer[y & (kDitherSize - 1)][x & (kDitherSize - 1)];
+    int r = DitherChannel(static_cast<int>((rgb >> 16) & 0xFF), 5, threshold);
+    int g = DitherChannel(static_cast<int>((rgb >> 8) & 0xFF), 6, threshold);
+    int b = DitherChannel(static_cast<int>(rgb & 0xFF), 5, threshold);
+    auto pixel = static_cast<std::uint16_t>((r << 11) | (g << 5) | b);
+    // A near-blue stops one step short of the mask, which only the mask may be.
+    if (pixel == kMaskHighColor && (rgb & 0xFFFFFF) != kPureBlue) return kMaskHighColor - 1;
+    return pixel;
+}
 
 std::uint16_t ToHighColor(std::uint32_t rgb) {
     std::uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
@@ -62,7 +96,7 @@ void Surface::SetPicture(const Picture& picture) {
     for (int y = 0; y < h; ++y) {
         std::uint16_t* row = Row(y);
         for (int x = 0; x < w; ++x)
-            row[x] = ToHighColor(picture.At(x, y));
+            row[x] = ToHighColorAt(picture.At(x, y), x, y);
     }
     Touch({0, 0, width_, height_});
 }

@@ -22,6 +22,30 @@ TEST(StagePictures, RestingLeftForearmOverTheBackdropGivesTheStagePicture) {
             ASSERT_EQ(composed.At(x, y), stage.At(x, y)) << x << "," << y;
 }
 
+// The night above the stage is a soft radial gradient: cut to High Color without a
+// dither it falls into rings, runs of one colour some 30 pixels long along a row.
+TEST(StagePictures, NightAboveTheStageShadesWithoutBands) {
+    engine::StagePictures pictures = assets::LoadStagePictures();
+    platform::Surface stage(engine::kStageSide, engine::kStageSide);
+    stage.SetPicture(pictures.stage);
+    int runs = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < engine::kStageSide; ++x)
+            runs += x == 0 || stage.At(x, y) != stage.At(x - 1, y);
+    EXPECT_LT(80.0 * engine::kStageSide / runs, 3.0) << "mean run of one colour, pixels";
+}
+
+TEST(StagePictures, StageAndBackdropNeverShowTheMaskColour) {
+    engine::StagePictures pictures = assets::LoadStagePictures();
+    for (const platform::Picture* picture : {&pictures.stage, &pictures.backdrop}) {
+        platform::Surface surface(engine::kStageSide, engine::kStageSide);
+        surface.SetPicture(*picture);
+        for (int y = 0; y < engine::kStageSide; ++y)
+            for (int x = 0; x < engine::kStageSide; ++x)
+                ASSERT_NE(surface.At(x, y), 0x001F) << x << "," << y;
+    }
+}
+
 TEST(StagePictures, BallIsDrawnSixteenPixelsSquareWithItsBlueLeftOut) {
     engine::StagePictures pictures = assets::LoadStagePictures();
     platform::ImageList balls(16, 16, platform::kPureBlue);

@@ -19,6 +19,55 @@ TEST(HighColor, RoundTripKeepsFullIntensities) {
     EXPECT_EQ(platform::ToHighColor(0x0000FA), platform::ToHighColor(0x0000FF));  // folds
 }
 
+// Every place of the dither's 4 x 4 pattern.
+template <typename Check>
+void ForEachPlace(Check check) {
+    for (int y = 0; y < platform::kDitherSize; ++y)
+        for (int x = 0; x < platform::kDitherSize; ++x)
+            check(x, y);
+}
+
+TEST(Dither, ColoursHighColorShowsExactlyStayExactEverywhere) {
+    for (std::uint32_t pixel = 0; pixel <= 0xFFFF; ++pixel) {
+        std::uint32_t rgb = platform::FromHighColor(static_cast<std::uint16_t>(pixel));
+        ForEachPlace([&](int x, int y) {
+            ASSERT_EQ(platform::ToHighColorAt(rgb, x, y), pixel) << std::hex << rgb;
+        });
+    }
+}
+
+TEST(Dither, EachPatternAveragesToTheColour) {
+    for (std::uint32_t v = 0; v < 256; ++v) {
+        int c = static_cast<int>(v);
+        for (std::uint32_t rgb : {platform::Rgb(c, c, c), platform::Rgb(c, 255 - c, c)}) {
+            double r = 0, g = 0, b = 0;
+            ForEachPlace([&](int x, int y) {
+                std::uint32_t shown = platform::FromHighColor(platform::ToHighColorAt(rgb, x, y));
+                r += (shown >> 16) & 0xFF, g += (shown >> 8) & 0xFF, b += shown & 0xFF;
+            });
+            constexpr double n = platform::kDitherSize * platform::kDitherSize;
+            EXPECT_NEAR(r / n, (rgb >> 16) & 0xFF, 0.5) << std::hex << rgb;
+            EXPECT_NEAR(g / n, (rgb >> 8) & 0xFF, 0.5) << std::hex << rgb;
+            EXPECT_NEAR(b / n, rgb & 0xFF, 0.5) << std::hex << rgb;
+        }
+    }
+}
+
+TEST(Dither, OnlyTheMaskColourBecomesTheMask) {
+    ForEachPlace([](int x, int y) {
+        EXPECT_EQ(platform::ToHighColorAt(platform::kPureBlue, x, y), 0x001F);
+        // Everything that lies within one step of the mask colour, near-blues
+        // that the plain conversion folds into it among them.
+        for (int r = 0; r < 16; ++r)
+            for (int g = 0; g < 8; ++g)
+                for (int b = 238; b < 256; ++b) {
+                    std::uint32_t rgb = platform::Rgb(r, g, b);
+                    if (rgb == platform::kPureBlue) continue;
+                    ASSERT_NE(platform::ToHighColorAt(rgb, x, y), 0x001F) << std::hex << rgb;
+                }
+    });
+}
+
 TEST(SetPicture, DrawsAtTheCornerOverTheBackColour) {
     Surface window(6, 4, 0x000000);
     window.SetPicture(Solid(4, 5, 0xFFFFFF));
@@ -67,13 +116,13 @@ INSTANTIATE_TEST_SUITE_P(Edges, BitBltClipping,
 
 TEST(ImageList, MaskIsKeyedOnTheSpritesOwn24BitPixels) {
     Picture sprite = Solid(2, 1, platform::kPureBlue);
-    sprite.pixels[1] = 0x0000FA;  // a near-blue: drawn, though it folds to 565 blue
+    sprite.pixels[1] = 0x0000FA;  // a near-blue: drawn, as the blue one step short of the mask
     platform::ImageList list(2, 1, platform::kPureBlue);
     list.Add(sprite);
     Surface target(2, 1, 0x00FF00);
     ASSERT_TRUE(list.Draw(1, target, 0, 0));
     EXPECT_EQ(target.At(0, 0), platform::ToHighColor(0x00FF00));
-    EXPECT_EQ(target.At(1, 0), platform::ToHighColor(0x0000FA));
+    EXPECT_EQ(target.At(1, 0), 0x001E);
 }
 
 TEST(ImageList, LargerPictureKeepsItsCentre) {
@@ -148,8 +197,9 @@ TEST(CopySkipping, GivesTheSamePixelsAsPlainCopies) {
             for (int j = 0; j < 5; ++j)
                 for (int i = 0; i < 7; ++i)
                     if (i + j * 7 != 3 && x + i >= 0 && x + i < kW && y + j >= 0 && y + j < kH)
-                        refAt(refBuffer, kW, x + i, y + j) = platform::ToHighColor(0xFFEE00);
-        } else if (op < 8) {  // a window to the stage
+                        refAt(refBuffer, kW, x + i, y + j) =
+                            platform::ToHighColorAt(0xFFEE00, i, j);  // its own dither
+        } else if (op < 8) {                                          // a window to the stage
             int size = 5 + next(60);
             platform::BitBlt(stage, x, y, size, size, buffer, x, y);
             for (int j = std::max(0, y); j < std::min(y + size, kH - 10); ++j)

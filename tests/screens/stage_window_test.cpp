@@ -14,9 +14,10 @@ namespace {
 using testing_support::OnStage;
 using testing_support::RunSim;
 
-// A picture's colour as the game shows it: through High Color.
-QRgb Shown(QRgb rgb) {
-    return 0xFF000000u | platform::FromHighColor(platform::ToHighColor(rgb & 0xFFFFFFu));
+// A picture's colour as the game shows it: through High Color, dithered by the
+// pixel's place (x, y) in its picture.
+QRgb Shown(QRgb rgb, int x, int y) {
+    return 0xFF000000u | platform::FromHighColor(platform::ToHighColorAt(rgb & 0xFFFFFFu, x, y));
 }
 
 class StageShots : public ::testing::Test {
@@ -54,10 +55,10 @@ TEST_F(StageShots, ClientAreaIsTheWindowsSizeAndShowsTheStagesTopRowsOnly) {
     // Away from every copied window, the stage window still shows the stage picture.
     for (int y = 0; y < 450; ++y)
         for (int x = 0; x < 160; ++x)
-            ASSERT_EQ(shot.pixel(x, y), Shown(stage.pixel(x, y))) << x << "," << y;
+            ASSERT_EQ(shot.pixel(x, y), Shown(stage.pixel(x, y), x, y)) << x << "," << y;
     for (int y = 410; y < 450; ++y)
         for (int x = 0; x < 454; ++x)
-            ASSERT_EQ(shot.pixel(x, y), Shown(stage.pixel(x, y))) << x << "," << y;
+            ASSERT_EQ(shot.pixel(x, y), Shown(stage.pixel(x, y), x, y)) << x << "," << y;
 }
 
 TEST_F(StageShots, BlackGapThenThePanelBesideTheStage) {
@@ -98,7 +99,8 @@ TEST_F(StageShots, PureBlueOfTheSpritesNeverReachesTheStage) {
 
 TEST_F(StageShots, BallsAreDrawnOnTheStage) {
     // The first ball rests in the left hand from about 1 s on, its sprite at (175,
-    // 230): the 16 x 16 middle of its picture, the blue left out.
+    // 230): the 16 x 16 middle of its picture, the blue left out, each pixel dithered
+    // by its place in the ball's picture.
     QImage shot = Shot(1050);
     QImage ball = assets::art::BallPicture();
     int opaque = 0;
@@ -107,7 +109,7 @@ TEST_F(StageShots, BallsAreDrawnOnTheStage) {
             QRgb colour = ball.pixel(2 + x, 2 + y);
             if (colour == assets::art::kSpriteKey) continue;
             ++opaque;
-            ASSERT_EQ(shot.pixel(175 + x, 230 + y), Shown(colour)) << x << "," << y;
+            ASSERT_EQ(shot.pixel(175 + x, 230 + y), Shown(colour, 2 + x, 2 + y)) << x << "," << y;
         }
     EXPECT_GT(opaque, 180);
 }
