@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -150,6 +151,38 @@ INSTANTIATE_TEST_SUITE_P(
                                  QRect(QPoint(2, 0), QPoint(27, 36))},
                       SpriteCase{"ball", art::BallPicture, QRect(QPoint(2, 2), QPoint(17, 17))}),
     [](const auto& test) { return test.param.name; });
+
+double Luma(QRgb rgb) {
+    return 0.299 * qRed(rgb) + 0.587 * qGreen(rgb) + 0.114 * qBlue(rgb);
+}
+
+// The ball must read on the dark night (a light rim inside its outline) and on the
+// costume and the hands (a dark outline), lit from above and dark below.
+TEST(Ball, StandsOutOnTheNightAndOnTheCostume) {
+    const QImage ball = art::BallPicture();
+    double outline = 0, rim = 0, upper = 0, lower = 0;
+    int outlines = 0, rims = 0;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const QRgb c = At(ball, x, y);
+            if (c == kKey) continue;
+            const bool edge = At(ball, x - 1, y) == kKey || At(ball, x + 1, y) == kKey ||
+                              At(ball, x, y - 1) == kKey || At(ball, x, y + 1) == kKey;
+            const double d = std::hypot(x + 0.5 - 10, y + 0.5 - 10);
+            if (edge) {
+                outline += Luma(c), ++outlines;
+            } else if (d > 6.2) {
+                rim += Luma(c), ++rims;
+            }
+            (y < 10 ? upper : lower) += Luma(c);
+        }
+    }
+    const double night = Luma(At(art::Backdrop(), 227, 40));
+    const double shirt = Luma(qRgb(206, 34, 150));
+    EXPECT_GT(rim / rims, night + 80) << "the rim is lost on the night";
+    EXPECT_LT(outline / outlines, shirt - 40) << "the outline is lost on the costume";
+    EXPECT_GT(upper, 1.5 * lower) << "lit from above, dark below";
+}
 
 TEST(Arms, RightArmIsTheMirrorOfTheLeft) {
     for (int frame = 1; frame <= 3; ++frame) {
