@@ -6,9 +6,11 @@
 // forearms and the ball) sit on pure blue (0,0,255), which the game treats
 // as transparent. A QGuiApplication must exist before any of these is called.
 // LeftArm, RightArm and ButtonFace throw std::out_of_range for an unknown
-// frame or command.
+// frame or command, AppIcon for a size outside 16 to 256.
 
 #include <QImage>
+
+#include <array>
 
 namespace assets::art {
 
@@ -30,6 +32,10 @@ QImage GameOverScreen();         // 250 x 100
 QImage PausedScreen();           // 250 x 100
 QImage AboutScreen();            // 400 x 400
 QImage ThanksScreen();           // 400 x 400
-QImage WindowIcon();             // 48 x 48
+QImage WindowIcon();             // 48 x 48, the same as AppIcon(48)
+QImage AppIcon(int size);        // size x size, drawn at that size
+
+// The sizes the desktop's icon theme keeps for a program's icon.
+inline constexpr std::array<int, 8> kAppIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 
 }  // namespace assets::art

@@ -62,6 +62,10 @@ std::vector<Picture> AllPictures() {
         all.push_back({"button_" + std::to_string(c), [c] { return art::ButtonFace(c); },
                        c <= 2 ? QSize(190, 57) : QSize(192, 55)});
     }
+    for (int size : art::kAppIconSizes) {
+        all.push_back({"app_icon_" + std::to_string(size), [size] { return art::AppIcon(size); },
+                       QSize(size, size)});
+    }
     return all;
 }
 
@@ -194,7 +198,8 @@ TEST(Arms, RightArmIsTheMirrorOfTheLeft) {
 TEST(Arms, UnknownFramesAndCommandsAreRefused) {
     const std::vector<std::function<void()>> calls = {
         [] { art::LeftArm(0); },  [] { art::LeftArm(4); },    [] { art::RightArm(0); },
-        [] { art::RightArm(4); }, [] { art::ButtonFace(0); }, [] { art::ButtonFace(7); }};
+        [] { art::RightArm(4); }, [] { art::ButtonFace(0); }, [] { art::ButtonFace(7); },
+        [] { art::AppIcon(15); }, [] { art::AppIcon(257); }};
     for (std::size_t i = 0; i < calls.size(); ++i) {
         EXPECT_THROW(calls[i](), std::out_of_range) << "call " << i;
     }
@@ -323,15 +328,22 @@ TEST(Screens, GameTypeLeavesTheButtonBandPlain) {
     }
 }
 
-TEST(Screens, IconShowsTheCapOnBlack) {
-    const QImage icon = art::WindowIcon();
-    for (const QPoint& corner : {QPoint(0, 0), QPoint(47, 0), QPoint(0, 47), QPoint(47, 47)}) {
+// Every icon, the window's and each size of the desktop's: the fool's cap, its three
+// points in their colours, on black.
+class Icon : public ::testing::TestWithParam<int> {};
+
+TEST_P(Icon, ShowsTheCapOnBlack) {
+    const int size = GetParam();
+    const QImage icon = size == 0 ? art::WindowIcon() : art::AppIcon(size);
+    const int last = icon.width() - 1;
+    for (const QPoint& corner :
+         {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
         EXPECT_EQ(At(icon, corner.x(), corner.y()), kBlack);
     }
     // The three points of the cap: blue, red-orange and yellow.
     bool blue = false, red = false, yellow = false;
-    for (int y = 0; y < 48; ++y) {
-        for (int x = 0; x < 48; ++x) {
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
             const QRgb c = At(icon, x, y);
             blue |= qBlue(c) > 150 && qRed(c) < 90;
             red |= qRed(c) > 180 && qGreen(c) < 110 && qBlue(c) < 80;
@@ -340,5 +352,8 @@ TEST(Screens, IconShowsTheCapOnBlack) {
     }
     EXPECT_TRUE(blue && red && yellow);
 }
+
+// 0 is the window's icon, the others the desktop's sizes.
+INSTANTIATE_TEST_SUITE_P(Art, Icon, ::testing::Values(0, 16, 22, 24, 32, 48, 64, 128, 256));
 
 }  // namespace

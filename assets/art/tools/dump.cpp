@@ -1,5 +1,6 @@
 // jonglara-art-dump FOLDER: draws every picture of the game and writes each
-// as a PNG file into FOLDER. The build uses it to make the desktop icon.
+// as a PNG file into FOLDER, the program's icon at each size as icon-N.png. The
+// build uses it to make the desktop icons.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -39,6 +40,10 @@ std::vector<std::pair<QString, std::function<QImage()>>> Pictures() {
                          [frame] { return art::LeftArm(frame); });
         all.emplace_back(QStringLiteral("right-arm-%1").arg(frame),
                          [frame] { return art::RightArm(frame); });
+    }
+    for (int size : art::kAppIconSizes) {
+        all.emplace_back(QStringLiteral("icon-%1").arg(size),
+                         [size] { return art::AppIcon(size); });
     }
     for (int command = 1; command <= 6; ++command) {
         all.emplace_back(QStringLiteral("button-%1").arg(command),
