@@ -22,8 +22,8 @@ class ImageList {
 
     // Adds a picture at the list's image size: a larger picture is cut to its
     // centre, a smaller one padded with the mask colour. The mask is taken from the
-    // picture's own 24-bit pixels, before the High Color conversion, which would
-    // fold near-blues into the mask colour.
+    // picture's own 24-bit pixels, before the High Color conversion; that is
+    // dithered by each pixel's place in the picture, as a surface's picture is.
     void Add(const Picture& picture);
 
     // Draws image `index` (counted from 1) with its top-left corner at the given
