@@ -10,9 +10,16 @@ platform::sim::TraceLine FrameLine(std::int64_t t, engine::FrameKind kind, int n
     std::string balls = "[";
     for (int slot = 1; slot <= form.NumBalls; ++slot) {
         const engine::Ball& ball = *engine::Balls[static_cast<std::size_t>(slot)];
-        if (slot > 1) balls += ",";
-        balls += "[" + JsonSingle(ball.X) + "," + JsonSingle(ball.Y) + "," +
-                 JsonSingle(ball.XDelta) + "," + JsonSingle(ball.YDelta) + "]";
+        // Appended piece by piece: a chain of "+" makes temporaries for nothing.
+        balls += slot > 1 ? ",[" : "[";
+        balls += JsonSingle(ball.X);
+        balls += ',';
+        balls += JsonSingle(ball.Y);
+        balls += ',';
+        balls += JsonSingle(ball.XDelta);
+        balls += ',';
+        balls += JsonSingle(ball.YDelta);
+        balls += ']';
     }
     balls += "]";
     platform::sim::TraceLine line(t);
