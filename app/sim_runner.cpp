@@ -2,15 +2,15 @@
 
 #include <QApplication>
 
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <sstream>
 #include <vector>
 
 #include "app/frame_trace.h"
+#include "app/runtime_dir.h"
 #include "platform/backend.h"
 #include "platform/sim/sim_backend.h"
 #include "screens/startup.h"
@@ -28,17 +28,22 @@ int Usage(const std::string& message) {
 }  // namespace
 
 int RunSim(int argc, char** argv) {
+    // With standard output closed, the first file opened would take its place and
+    // receive the trace.
+    if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+        std::fprintf(stderr, "jonglara-sim: cannot write the trace: standard output is closed\n");
+        return kRunFailed;
+    }
     SimOptions options;
     std::vector<ScriptLine> script;
     try {
         options = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
-        if (options.script == "-") {
-            script = ParseScript(std::cin);
-        } else {
-            std::ifstream file(options.script);
-            if (!file) return Usage("cannot read script " + options.script);
-            script = ParseScript(file);
+        std::string text, why;
+        if (!ReadScriptText(options.script, text, why)) {
+            return Usage("cannot read script " + options.script + ": " + why);
         }
+        std::istringstream in(text);
+        script = ParseScript(in);
     } catch (const OptionError& e) {
         return Usage(e.what());
     } catch (const ScriptError& e) {
@@ -48,15 +53,21 @@ int RunSim(int argc, char** argv) {
 
     // Windows and controls are real widgets, on Qt's offscreen platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::string runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         // Qt wants a private runtime folder and complains on every run without one.
-        std::string runtime = "/tmp/jonglara-runtime-" + std::to_string(getuid());
-        mkdir(runtime.c_str(), 0700);
-        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+        std::string why;
+        runtimeDir = MakePrivateRuntimeDir(why);
+        if (runtimeDir.empty()) {
+            std::fprintf(stderr, "jonglara-sim: %s\n", why.c_str());
+            return kRunFailed;
+        }
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtimeDir));
     }
     int qtArgc = 1;
     QApplication qtApp(qtArgc, argv);
     SimBackend sim(options, std::move(script), stdout);
+    if (!runtimeDir.empty()) sim.SetCleanup([runtimeDir] { RemoveRuntimeDir(runtimeDir); });
     sim.SetAppPath(QCoreApplication::applicationDirPath().toStdString());
     platform::Install(&sim);
     if (options.frames) {

@@ -1,8 +1,14 @@
 #include "platform/sim/script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <sstream>
 
 namespace platform::sim {
@@ -14,6 +20,8 @@ constexpr std::array<const char*, 12> kNamedKeys = {
 [[noreturn]] void Fail(int lineNumber, const std::string& why) {
     throw ScriptError("script line " + std::to_string(lineNumber) + ": " + why);
 }
+
+constexpr const char* kSeparators = " \t";
 
 std::string Trim(const std::string& s) {
     auto begin = s.find_first_not_of(" \t\r");
@@ -58,9 +66,17 @@ std::vector<ScriptLine> ParseScript(std::istream& in) {
         std::string text = Trim(raw);
         if (text.empty() || text[0] == '#') continue;
 
-        std::istringstream words(text);
-        std::string timeWord, verbWord;
-        words >> timeWord >> verbWord;
+        // One rule for every verb: words are separated by spaces and tabs.
+        std::size_t at = 0;
+        auto nextWord = [&] {
+            at = std::min(text.find_first_not_of(kSeparators, at), text.size());
+            std::size_t end = std::min(text.find_first_of(kSeparators, at), text.size());
+            std::string word = text.substr(at, end - at);
+            at = end;
+            return word;
+        };
+        std::string timeWord = nextWord();
+        std::string verbWord = nextWord();
         ScriptLine line;
         line.lineNumber = lineNumber;
         auto [ptr, ec] =
@@ -73,18 +89,15 @@ std::vector<ScriptLine> ParseScript(std::istream& in) {
         if (verbWord.empty()) Fail(lineNumber, "no verb after the time");
         line.verb = ParseVerb(verbWord, lineNumber);
 
-        std::string rest;
-        std::getline(words, rest);
-        rest = Trim(rest);
+        std::string rest = Trim(text.substr(at));
+        bool oneWord = !rest.empty() && rest.find_first_of(kSeparators) == std::string::npos;
         switch (line.verb) {
             case Verb::Key:
                 if (!IsKeyName(rest)) Fail(lineNumber, "unknown key '" + rest + "'");
                 line.target = rest;
                 break;
             case Verb::Click:
-                if (rest.empty() || rest.find(' ') != std::string::npos) {
-                    Fail(lineNumber, "click takes WINDOW or WINDOW.CONTROL");
-                }
+                if (!oneWord) Fail(lineNumber, "click takes WINDOW or WINDOW.CONTROL");
                 line.target = rest;
                 break;
             case Verb::Answer:
@@ -92,16 +105,15 @@ std::vector<ScriptLine> ParseScript(std::istream& in) {
                 line.target = rest;
                 break;
             case Verb::Set: {
-                auto space = rest.find(' ');
-                std::string target = rest.substr(0, space);
-                if (space == std::string::npos || target.find('.') == std::string::npos) {
+                std::string target = nextWord();
+                if (oneWord || target.find('.') == std::string::npos) {
                     Fail(lineNumber, "set takes WINDOW.CONTROL VALUE");
                 }
                 line.target = target;
-                // The value is the rest of the line, its own spaces kept.
-                std::string afterVerb = raw.substr(raw.find(verbWord) + verbWord.size());
-                auto at = afterVerb.find(target) + target.size();
-                line.value = afterVerb.substr(std::min(at + 1, afterVerb.size()));
+                // The value is the rest of the line after one separator, its own
+                // spaces and tabs kept.
+                std::size_t leading = raw.find_first_not_of(" \t\r");
+                line.value = raw.substr(leading + at + 1);
                 while (!line.value.empty() &&
                        (line.value.back() == '\r' || line.value.back() == '\n')) {
                     line.value.pop_back();
@@ -119,6 +131,33 @@ std::vector<ScriptLine> ParseScript(std::istream& in) {
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+bool ReadScriptText(const std::string& path, std::string& text, std::string& why) {
+    int fd = path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        why = "it is a folder";
+    } else {
+        char buffer[65536];
+        for (;;) {
+            ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                text.append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0) {
+                break;
+            } else if (errno != EINTR) {
+                why = std::strerror(errno);
+                break;
+            }
+        }
+    }
+    if (fd != STDIN_FILENO) close(fd);
+    return why.empty();
 }
 
 }  // namespace platform::sim

@@ -28,6 +28,11 @@ class ScriptError : public std::runtime_error {
 // Throws ScriptError naming the line for anything it cannot take.
 std::vector<ScriptLine> ParseScript(std::istream& in);
 
+// Reads the whole script file at `path`, or standard input for "-", into `text`.
+// Returns false with `why` set for anything that is not a readable file's bytes (a
+// missing file, a folder, a read error).
+bool ReadScriptText(const std::string& path, std::string& text, std::string& why);
+
 // The key names a script may use.
 bool IsKeyName(const std::string& name);
 

@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/timer.h"
 
@@ -56,7 +58,8 @@ void SimBackend::Yield(bool /*mayWait*/, std::int32_t /*deadline*/) {
 
 void SimBackend::Finish(std::string_view reason) {
     Write(Line().Add("event", "end").Add("reason", reason));
-    trace_.Flush();
+    if (!trace_.Flush()) TraceFailed();
+    if (cleanup_) cleanup_();
     if (ender_) ender_();
     std::fflush(nullptr);
     std::_Exit(0);
@@ -64,11 +67,19 @@ void SimBackend::Finish(std::string_view reason) {
 
 void SimBackend::OnFault(const std::string& what) {
     Write(Line().Add("event", "fault").Add("what", what));
-    trace_.Flush();
+    if (!trace_.Flush()) TraceFailed();
     std::fprintf(stderr, "jonglara-sim: the program's fault: %s\n", what.c_str());
+    if (cleanup_) cleanup_();
     if (ender_) ender_();
     std::fflush(nullptr);
     std::_Exit(kFaultStatus);
+}
+
+void SimBackend::TraceFailed() {
+    // Whoever reads the trace must not take a cut-off one for a whole run.
+    std::fprintf(stderr, "jonglara-sim: cannot write the trace: %s\n", std::strerror(errno));
+    if (cleanup_) cleanup_();
+    std::_Exit(kRunFailed);
 }
 
 void SimBackend::TimerSwitched(const Timer& timer) {

@@ -18,6 +18,9 @@ namespace platform::sim {
 // The exit status of a run in which the program asked for a window or control
 // that does not exist.
 constexpr int kFaultStatus = 3;
+// The exit status of a run that cannot go on: its trace cannot be written, or it
+// has nowhere to run.
+constexpr int kRunFailed = 4;
 
 class SimBackend : public qt::QtBackend {
   public:
@@ -26,13 +29,18 @@ class SimBackend : public qt::QtBackend {
     // Virtual ms since the run's start.
     std::int64_t Elapsed() const { return clock_.Elapsed(); }
     const SimOptions& Options() const { return options_; }
-    void Write(const TraceLine& line) { trace_.Write(line); }
+    // A trace that cannot be written ends the run at once, with kRunFailed.
+    void Write(const TraceLine& line) {
+        if (!trace_.Write(line)) TraceFailed();
+    }
     TraceLine Line() const { return TraceLine(clock_.Elapsed()); }
 
     // Writes the end line and ends the run. What ends it can be replaced (a test
     // in the same process throws instead); by default the process exits with 0.
     [[noreturn]] void Finish(std::string_view reason);
     void SetEnder(std::function<void()> ender) { ender_ = std::move(ender); }
+    // Runs whenever the run ends, however it ends (the runner's own folder goes).
+    void SetCleanup(std::function<void()> cleanup) { cleanup_ = std::move(cleanup); }
 
     std::int32_t Now() override;
     void Yield(bool mayWait, std::int32_t deadline) override;
@@ -56,6 +64,7 @@ class SimBackend : public qt::QtBackend {
     [[noreturn]] void OnFault(const std::string& what) override;
 
   private:
+    [[noreturn]] void TraceFailed();
     void Perform(const ScriptLine& line);
     // Each returns why the line could not apply, or an empty string.
     std::string PressKey(const std::string& name);
@@ -70,6 +79,7 @@ class SimBackend : public qt::QtBackend {
     std::size_t nextLine_ = 0;
     TraceWriter trace_;
     std::function<void()> ender_;
+    std::function<void()> cleanup_;
     VirtualClock clock_;
     std::string appPath_ = ".";
 };

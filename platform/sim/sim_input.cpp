@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -11,7 +12,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/sim/sim_backend.h"
 
@@ -197,9 +201,24 @@ std::string SimBackend::SetValue(const std::string& target, const std::string& v
 std::string SimBackend::Shot(const std::string& path) {
     QWidget* window = ActiveWindow();
     if (!window) return "no window is open";
-    if (!window->grab().toImage().save(QString::fromStdString(path), "PNG")) {
-        return "cannot write " + path;
+    // The file gets exactly the path's bytes: a file name is bytes, which a QString
+    // could not carry (a byte that is not UTF-8 would be replaced), and a NUL would
+    // cut the name short and write another file.
+    if (path.find('\0') != std::string::npos) return "cannot write " + path + ": a NUL in the path";
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!window->grab().toImage().save(&buffer, "PNG")) return "cannot encode the shot";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return "cannot write " + path + ": " + std::strerror(errno);
+    bool written = std::fwrite(png.constData(), 1, static_cast<std::size_t>(png.size()), file) ==
+                   static_cast<std::size_t>(png.size());
+    int error = errno;
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
     }
+    if (!written) return "cannot write " + path + ": " + std::strerror(error);
     return {};
 }
 

@@ -37,8 +37,10 @@ std::string JsonSingle(float value);
 class TraceWriter {
   public:
     explicit TraceWriter(std::FILE* out) : out_(out) {}
-    void Write(const TraceLine& line);
-    void Flush() { std::fflush(out_); }
+    // Each returns false when the line or what is buffered could not be written
+    // (a full disk, a closed output), with errno saying why.
+    bool Write(const TraceLine& line);
+    bool Flush() { return std::fflush(out_) == 0 && !std::ferror(out_); }
 
   private:
     std::FILE* out_;

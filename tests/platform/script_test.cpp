@@ -30,6 +30,34 @@ TEST(Script, ReadsEveryVerbAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(lines[5].time, 50);
 }
 
+struct Separated {
+    const char* line;
+    const char* target;
+    const char* value;
+};
+
+class Separators : public ::testing::TestWithParam<Separated> {};
+
+// Spaces and tabs separate the words of every verb alike.
+TEST_P(Separators, AreSpacesAndTabsForEveryVerb) {
+    auto lines = Parse(GetParam().line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].time, 10);
+    EXPECT_EQ(lines[0].target, GetParam().target);
+    EXPECT_EQ(lines[0].value, GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Separators,
+    ::testing::Values(Separated{"10\tkey\tZ\n", "Z", ""},
+                      Separated{"\t10 \t click\t Form2.Command1 \t\n", "Form2.Command1", ""},
+                      Separated{"10\tanswer\tOK\n", "OK", ""},
+                      Separated{"10\tset\tfrmOptions.Combo1\tShow\ttime\n", "frmOptions.Combo1",
+                                "Show\ttime"},
+                      Separated{"10 set\tfrmOptions.Text1 \t two  words \r\n", "frmOptions.Text1",
+                                "\t two  words "},
+                      Separated{"10\tshot\t/tmp/a b.png\t\n", "/tmp/a b.png", ""}));
+
 TEST(Script, KnowsTheKeyNames) {
     for (const char* name : {"Z", "m", "7", "Space", "Esc", "Enter", "Tab", "Shift", "Ctrl", "Alt",
                              "Left", "Right", "Up", "Down", "F1", "F12"}) {
@@ -63,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"10 key Banana\n", "unknown key 'Banana'"},
                       BadLine{"10 answer Maybe\n", "answer takes OK or Cancel"},
                       BadLine{"10 set Form1\n", "set takes WINDOW.CONTROL VALUE"},
+                      BadLine{"10 set Form1.Combo1\t\n", "set takes WINDOW.CONTROL VALUE"},
+                      BadLine{"10 click Form1\tForm2\n", "click takes"},
                       BadLine{"10 click\n", "click takes"}, BadLine{"10 shot\n", "shot takes"},
                       BadLine{"10 end now\n", "end takes nothing"}));
 

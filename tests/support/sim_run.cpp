@@ -32,19 +32,27 @@ std::string OnStage(const std::string& script) {
     return "0 click Form2.Command1\n" + script;
 }
 
-SimRun RunSim(const std::string& script, const std::vector<std::string>& options,
-              const std::vector<std::string>& environment) {
+namespace {
+
+// Runs jonglara-sim on the script at `scriptPath`; stdout is read unless `redirect`
+// sends it elsewhere.
+SimRun Run(const std::string& scriptPath, const std::vector<std::string>& options,
+           const std::vector<std::string>& environment, const std::string& redirect) {
     char dir[] = "/tmp/jonglara-test-XXXXXX";
     std::string folder = mkdtemp(dir);
-    std::string scriptPath = folder + "/script.txt", errPath = folder + "/stderr.txt";
-    std::ofstream(scriptPath) << script;
+    std::string errPath = folder + "/stderr.txt";
     std::string command = "env ";
-    for (const auto& setting : environment)
-        command += Quote(setting) + " ";
+    for (const auto& setting : environment) {
+        if (setting.rfind("-u ", 0) == 0) {
+            command += "-u " + Quote(setting.substr(3)) + " ";
+        } else {
+            command += Quote(setting) + " ";
+        }
+    }
     command += Quote(JONGLARA_SIM);
     for (const auto& option : options)
         command += " " + Quote(option);
-    command += " " + Quote(scriptPath) + " 2>" + Quote(errPath);
+    command += " " + Quote(scriptPath) + " 2>" + Quote(errPath) + " " + redirect;
 
     SimRun run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -59,10 +67,43 @@ SimRun RunSim(const std::string& script, const std::vector<std::string>& options
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)
         run.lines.push_back(line);
-    std::remove(scriptPath.c_str());
     std::remove(errPath.c_str());
     rmdir(folder.c_str());
     return run;
+}
+
+// Writes `script` to a file of its own for the length of one run.
+template <typename RunIt>
+SimRun WithScriptFile(const std::string& script, RunIt runIt) {
+    char dir[] = "/tmp/jonglara-script-XXXXXX";
+    std::string folder = mkdtemp(dir);
+    std::string scriptPath = folder + "/script.txt";
+    std::ofstream(scriptPath, std::ios::binary) << script;
+    SimRun run = runIt(scriptPath);
+    std::remove(scriptPath.c_str());
+    rmdir(folder.c_str());
+    return run;
+}
+
+}  // namespace
+
+SimRun RunSim(const std::string& script, const std::vector<std::string>& options,
+              const std::vector<std::string>& environment) {
+    return WithScriptFile(script, [&](const std::string& path) {
+        return Run(path, options, environment, "");
+    });
+}
+
+SimRun RunSimOnPath(const std::string& scriptPath, const std::vector<std::string>& options,
+                    const std::vector<std::string>& environment) {
+    return Run(scriptPath, options, environment, "");
+}
+
+SimRun RunSimInto(const std::string& script, const std::string& redirect,
+                  const std::vector<std::string>& options) {
+    return WithScriptFile(script, [&](const std::string& path) {
+        return Run(path, options, {}, redirect);
+    });
 }
 
 std::vector<std::string> SimRun::With(const std::string& fragment) const {

@@ -31,9 +31,18 @@ constexpr int kStageLoad = 1;
 std::string OnStage(const std::string& script);
 
 // `script` is the script's text; `options` go before the script's path; `environment`
-// holds NAME=VALUE settings for the run.
+// holds NAME=VALUE settings for the run (or "-u NAME" to unset one).
 SimRun RunSim(const std::string& script, const std::vector<std::string>& options = {},
               const std::vector<std::string>& environment = {});
+
+// The same with the script at `scriptPath` as it is (a folder, a missing file).
+SimRun RunSimOnPath(const std::string& scriptPath, const std::vector<std::string>& options = {},
+                    const std::vector<std::string>& environment = {});
+
+// Runs with standard output sent where the shell redirection `redirect` says (such
+// as "> /dev/full" or ">&-"); the trace is not read.
+SimRun RunSimInto(const std::string& script, const std::string& redirect,
+                  const std::vector<std::string>& options = {});
 
 // The raw JSON text of a field of a flat trace line: Field(line, "t") -> "15".
 std::string Field(const std::string& line, const std::string& key);
