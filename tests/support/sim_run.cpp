@@ -37,18 +37,18 @@ namespace {
 // Runs jonglara-sim on the script at `scriptPath`; stdout is read unless `redirect`
 // sends it elsewhere.
 SimRun Run(const std::string& scriptPath, const std::vector<std::string>& options,
-           const std::vector<std::string>& environment, const std::string& redirect) {
+           const std::vector<std::string>& environment, const std::string& redirect,
+           int wallSeconds = 0) {
     char dir[] = "/tmp/jonglara-test-XXXXXX";
     std::string folder = mkdtemp(dir);
     std::string errPath = folder + "/stderr.txt";
+    // env takes its -u options before any NAME=VALUE.
     std::string command = "env ";
-    for (const auto& setting : environment) {
-        if (setting.rfind("-u ", 0) == 0) {
-            command += "-u " + Quote(setting.substr(3)) + " ";
-        } else {
-            command += Quote(setting) + " ";
-        }
-    }
+    for (const auto& setting : environment)
+        if (setting.rfind("-u ", 0) == 0) command += "-u " + Quote(setting.substr(3)) + " ";
+    for (const auto& setting : environment)
+        if (setting.rfind("-u ", 0) != 0) command += Quote(setting) + " ";
+    if (wallSeconds > 0) command += "timeout -s KILL " + std::to_string(wallSeconds) + " ";
     command += Quote(JONGLARA_SIM);
     for (const auto& option : options)
         command += " " + Quote(option);
@@ -88,9 +88,9 @@ SimRun WithScriptFile(const std::string& script, RunIt runIt) {
 }  // namespace
 
 SimRun RunSim(const std::string& script, const std::vector<std::string>& options,
-              const std::vector<std::string>& environment) {
+              const std::vector<std::string>& environment, int wallSeconds) {
     return WithScriptFile(script, [&](const std::string& path) {
-        return Run(path, options, environment, "");
+        return Run(path, options, environment, "", wallSeconds);
     });
 }
 
@@ -101,9 +101,8 @@ SimRun RunSimOnPath(const std::string& scriptPath, const std::vector<std::string
 
 SimRun RunSimInto(const std::string& script, const std::string& redirect,
                   const std::vector<std::string>& options) {
-    return WithScriptFile(script, [&](const std::string& path) {
-        return Run(path, options, {}, redirect);
-    });
+    return WithScriptFile(
+        script, [&](const std::string& path) { return Run(path, options, {}, redirect); });
 }
 
 std::vector<std::string> SimRun::With(const std::string& fragment) const {

@@ -32,8 +32,9 @@ std::string OnStage(const std::string& script);
 
 // `script` is the script's text; `options` go before the script's path; `environment`
 // holds NAME=VALUE settings for the run (or "-u NAME" to unset one).
+// With `wallSeconds`, a run still going after that long is killed (exit code 137).
 SimRun RunSim(const std::string& script, const std::vector<std::string>& options = {},
-              const std::vector<std::string>& environment = {});
+              const std::vector<std::string>& environment = {}, int wallSeconds = 0);
 
 // The same with the script at `scriptPath` as it is (a folder, a missing file).
 SimRun RunSimOnPath(const std::string& scriptPath, const std::vector<std::string>& options = {},

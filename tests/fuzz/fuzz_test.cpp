@@ -1,0 +1,40 @@
+// The random-input fuzz of jonglara-sim over a fixed list of seeds, so that a
+// failure repeats. scripts/fuzz runs fresh seeds for as long as asked; add the
+// seed of any case it finds to kSeeds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fuzz/script_fuzz.h"
+
+namespace {
+
+constexpr int kWallSeconds = 60;  // far beyond any run's time: only a hang reaches it
+
+class Fuzz : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(Fuzz, RunnerHoldsUp) {
+    char name[] = "/tmp/jonglara-fuzz-XXXXXX";
+    std::string scratch = mkdtemp(name);
+    fuzz::FuzzCase fuzzCase = fuzz::MakeCase(GetParam(), scratch);
+    auto problems = fuzz::RunAndCheck(fuzzCase, scratch, kWallSeconds);
+    std::filesystem::remove_all(scratch);
+    std::string report;
+    for (const auto& problem : problems)
+        report += "  " + problem + "\n";
+    EXPECT_TRUE(problems.empty()) << "seed " << GetParam() << ":\n"
+                                  << report << "repeat with:\n"
+                                  << fuzz::Reproduce(fuzzCase);
+}
+
+// 1 to 100, and seeds that once found a fault.
+std::vector<std::uint64_t> Seeds() {
+    std::vector<std::uint64_t> seeds;
+    for (std::uint64_t seed = 1; seed <= 100; ++seed)
+        seeds.push_back(seed);
+    return seeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Fuzz, ::testing::ValuesIn(Seeds()));
+
+}  // namespace
