@@ -20,6 +20,15 @@ namespace {
 
 using namespace platform::sim;
 
+// Qt's offscreen platform has no window manager, and says so whenever a window is
+// raised or given size hints: notes about the platform, not about the program.
+QtMessageHandler nextHandler = nullptr;
+
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith("This plugin does not support")) return;
+    nextHandler(type, context, text);
+}
+
 int Usage(const std::string& message) {
     std::fprintf(stderr, "jonglara-sim: %s\n%s\n", message.c_str(), kSimUsage);
     return 2;
@@ -53,6 +62,7 @@ int RunSim(int argc, char** argv) {
 
     // Windows and controls are real widgets, on Qt's offscreen platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    nextHandler = qInstallMessageHandler(QuietPlatformNotes);
     std::string runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         // Qt wants a private runtime folder and complains on every run without one.

@@ -17,6 +17,7 @@
 namespace {
 
 using testing_support::Json;
+using testing_support::OnStage;
 using testing_support::ParseJson;
 using testing_support::RunSim;
 using testing_support::RunSimInto;
@@ -57,9 +58,9 @@ struct Unwritable {
 class UnwritableTrace : public ::testing::TestWithParam<Unwritable> {};
 
 // A cut-off trace must not pass for a whole run.
-TEST_P(UnwritableTrace, EndsTheRunWithAMessageAndStatusThree) {
+TEST_P(UnwritableTrace, EndsTheRunWithAMessageAndStatusFour) {
     auto run = RunSimInto(GetParam().script, GetParam().redirect);
-    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.exitCode, 4);
     EXPECT_NE(run.errors.find("jonglara-sim: cannot write the trace"), std::string::npos)
         << run.errors;
 }
@@ -67,7 +68,8 @@ TEST_P(UnwritableTrace, EndsTheRunWithAMessageAndStatusThree) {
 INSTANTIATE_TEST_SUITE_P(
     Outputs, UnwritableTrace,
     ::testing::Values(Unwritable{"FullDiskAtTheLastFlush", "50 end\n", "> /dev/full"},
-                      Unwritable{"FullDiskMidRun", "5000 end\n", "> /dev/full"},
+                      Unwritable{"FullDiskMidRun", "0 click Form2.Command1\n5000 end\n",
+                                 "> /dev/full"},
                       Unwritable{"ClosedOutput", "50 end\n", ">&-"}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -77,7 +79,7 @@ TEST(SimEdges, EveryTraceLineIsJsonWhateverBytesTheScriptHolds) {
         "10 click \xff.x\n20 click Form1.\xc3\x28\n30 set \xfe\xfe.y v\xff\n"
         "40 click \xed\xa0\x80\x01\n50 shot " +
         scratch.Path() + "/no/such/\xe2\x82.png\n60 end\n";
-    auto run = RunSim(script, {"--no-frames"});
+    auto run = RunSim(OnStage(script), {"--no-frames"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     int ignored = 0;
     for (const auto& line : run.lines) {
