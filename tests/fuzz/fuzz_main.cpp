@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 
 #include "fuzz/script_fuzz.h"
@@ -28,14 +29,22 @@ int main(int argc, char** argv) {
         }
     }
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    int runs = 0, failures = 0;
+    int runs = 0, failures = 0, refused = 0, staged = 0, dropped = 0, boxes = 0;
+    std::set<std::string> windows;
     do {
         char name[] = "/tmp/jonglara-fuzz-XXXXXX";
         std::string scratch = mkdtemp(name);
         fuzz::FuzzCase fuzzCase = fuzz::MakeCase(seed, scratch);
-        auto problems = fuzz::RunAndCheck(fuzzCase, scratch, 60);
+        testing_support::SimRun run;
+        auto problems = fuzz::RunAndCheck(fuzzCase, scratch, 60, &run);
         std::filesystem::remove_all(scratch);
         ++runs;
+        refused += run.exitCode == 2;
+        staged += !run.With("\"frame\":").empty();
+        dropped += !run.With("\"drop\":").empty();
+        boxes += !run.With("\"event\":\"msgbox\"").empty();
+        for (const auto& shown : run.With("\"event\":\"show\""))
+            windows.insert(testing_support::Field(shown, "window"));
         if (!problems.empty()) {
             ++failures;
             std::printf("FAIL seed %llu\n", static_cast<unsigned long long>(seed));
@@ -46,6 +55,13 @@ int main(int argc, char** argv) {
         }
         ++seed;
     } while (std::chrono::steady_clock::now() < end);
-    std::printf("sim_fuzz: %d runs, %d failing\n", runs, failures);
+    // What the runs reached, to see that the scripts get somewhere.
+    std::string shown;
+    for (const auto& window : windows)
+        shown += " " + window;
+    std::printf(
+        "sim_fuzz: %d runs, %d failing; %d refused, %d reached the stage, %d dropped, %d had a "
+        "message box; windows shown:%s\n",
+        runs, failures, refused, staged, dropped, boxes, shown.c_str());
     return failures ? 1 : 0;
 }

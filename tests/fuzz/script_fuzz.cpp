@@ -185,6 +185,45 @@ std::string Line(Random& random, const Names& names, const std::string& scratch,
     return "";
 }
 
+// A few lines that take the game somewhere a line alone rarely does: the options
+// dialog with its rules switched, the five-ball performance, a run of throws.
+std::string Episode(Random& random, std::int64_t& time, const std::string& sep,
+                    const std::string& eol) {
+    std::string lines;
+    auto add = [&](const std::string& rest) {
+        time += random.Below(40);
+        lines += std::to_string(time) + sep + rest + eol;
+    };
+    switch (random.Below(3)) {
+        case 0: {
+            add("click" + sep + "Form1.Command5");
+            for (int n = static_cast<int>(random.Below(6)); n > 0; --n) {
+                if (random.Chance(60)) {
+                    add("set" + sep + "frmOptions.Check" + std::to_string(1 + random.Below(6)) +
+                        sep + std::to_string(random.Below(2)));
+                } else {
+                    add("set" + sep + "frmOptions.Slider" + std::to_string(1 + random.Below(3)) +
+                        sep + std::to_string(random.Below(12)));
+                }
+            }
+            add("click" + sep + (random.Chance(80) ? "frmOptions.cmdOK" : "frmOptions.cmdCancel"));
+            break;
+        }
+        case 1:
+            add("click" + sep + "Form1.Command4");
+            add("click" + sep + (random.Chance(70) ? "frmGames.Command1" : "frmGames.Command2"));
+            break;
+        default: {
+            const char* keys[] = {"Z", "M", "A", "K"};
+            for (int n = 4 + static_cast<int>(random.Below(20)); n > 0; --n) {
+                time += 200 + random.Below(600);
+                lines += std::to_string(time) + sep + "key" + sep + keys[random.Below(4)] + eol;
+            }
+        }
+    }
+    return lines;
+}
+
 std::string PrintfEscaped(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
@@ -280,9 +319,11 @@ FuzzCase MakeCase(std::uint64_t seed, const std::string& scratch) {
         fuzzCase.options.insert(fuzzCase.options.end(),
                                 {"--sound", "missing:" + random.Pick(kSoundFiles)});
     }
-    if (random.Chance(12))
+    if (random.Chance(12)) {
         fuzzCase.options.insert(fuzzCase.options.end(),
                                 {"--args", random.Chance(70) ? "nosound" : "\xff --x"});
+        sound = 0;  // either way, a message box may come first
+    }
     if (random.Chance(5)) {
         fuzzCase.options.push_back("--no-frames");
         fuzzCase.frames = false;
@@ -293,8 +334,14 @@ FuzzCase MakeCase(std::uint64_t seed, const std::string& scratch) {
 
     std::string eol = random.Chance(10) ? "\r\n" : "\n";
     std::int64_t time = 0;
-    if (random.Chance(50)) {
+    // Most runs begin the show early, so the scripts reach the stage.
+    if (random.Chance(80)) {
         time = random.Below(300);
+        // Without sound a message box comes first, and holds the splash until answered;
+        // the splash opens once the box has closed, a millisecond later.
+        if (sound < 25 || random.Chance(20)) {
+            fuzzCase.script += std::to_string(time++) + " answer OK" + eol;
+        }
         fuzzCase.script += std::to_string(time) + " click Form2.Command1" + eol;
     }
     int lines = 1 + static_cast<int>(random.Below(80));
@@ -310,6 +357,10 @@ FuzzCase MakeCase(std::uint64_t seed, const std::string& scratch) {
         }
         if (random.Chance(2)) {
             fuzzCase.script += std::to_string(time) + " end" + eol;
+            continue;
+        }
+        if (random.Chance(6)) {
+            fuzzCase.script += Episode(random, time, random.Chance(10) ? "\t" : " ", eol);
             continue;
         }
         fuzzCase.script += Line(random, names, scratch, shots, time) + eol;
@@ -372,10 +423,11 @@ std::vector<std::string> Check(const FuzzCase& fuzzCase, const SimRun& run) {
 }
 
 std::vector<std::string> RunAndCheck(const FuzzCase& fuzzCase, const std::string& scratch,
-                                     int wallSeconds) {
+                                     int wallSeconds, SimRun* runOut) {
     SimRun run = testing_support::RunSim(fuzzCase.script, fuzzCase.options, fuzzCase.environment,
                                          wallSeconds);
     std::vector<std::string> problems = Check(fuzzCase, run);
+    if (runOut) *runOut = run;
     // The run's own runtime folder (made in TMPDIR) is gone with it.
     if (DIR* dir = opendir(scratch.c_str())) {
         while (dirent* entry = readdir(dir)) {

@@ -27,9 +27,9 @@ struct FuzzCase {
 FuzzCase MakeCase(std::uint64_t seed, const std::string& scratch);
 
 // Runs the case through jonglara-sim (killed after `wallSeconds`) and returns what
-// is wrong with the run, empty when nothing is.
+// is wrong with the run, empty when nothing is; the run itself into `run` if given.
 std::vector<std::string> RunAndCheck(const FuzzCase& fuzzCase, const std::string& scratch,
-                                     int wallSeconds);
+                                     int wallSeconds, testing_support::SimRun* run = nullptr);
 
 // What is wrong with a finished run of the case.
 std::vector<std::string> Check(const FuzzCase& fuzzCase, const testing_support::SimRun& run);
