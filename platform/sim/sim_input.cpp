@@ -12,9 +12,12 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/sim/sim_backend.h"
@@ -72,6 +75,33 @@ void SendClick(QWidget* widget, QPoint at) {
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &release);
+}
+
+// Writes `bytes` to the file at `path`, replacing it; returns ": why" when it
+// cannot. Never into the trace itself: standard output named by another path
+// (/dev/stdout, or the file the trace is redirected to) is left alone.
+std::string WriteWhole(const std::string& path, const QByteArray& bytes) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return std::string(": ") + std::strerror(errno);
+    struct stat file {
+    }, trace{};
+    if (fstat(fd, &file) == 0 && fstat(STDOUT_FILENO, &trace) == 0 && file.st_dev == trace.st_dev &&
+        file.st_ino == trace.st_ino) {
+        close(fd);
+        return ": it is the trace's output";
+    }
+    std::string why;
+    if (ftruncate(fd, 0) != 0 && errno != EINVAL) why = std::string(": ") + std::strerror(errno);
+    for (qsizetype at = 0; why.empty() && at < bytes.size();) {
+        ssize_t n = write(fd, bytes.constData() + at, static_cast<std::size_t>(bytes.size() - at));
+        if (n > 0) {
+            at += n;
+        } else if (n < 0 && errno != EINTR) {
+            why = std::string(": ") + std::strerror(errno);
+        }
+    }
+    if (close(fd) != 0 && why.empty()) why = std::string(": ") + std::strerror(errno);
+    return why;
 }
 
 }  // namespace
@@ -209,16 +239,7 @@ std::string SimBackend::Shot(const std::string& path) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!window->grab().toImage().save(&buffer, "PNG")) return "cannot encode the shot";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return "cannot write " + path + ": " + std::strerror(errno);
-    bool written = std::fwrite(png.constData(), 1, static_cast<std::size_t>(png.size()), file) ==
-                   static_cast<std::size_t>(png.size());
-    int error = errno;
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (!written) return "cannot write " + path + ": " + std::strerror(error);
+    if (std::string why = WriteWhole(path, png); !why.empty()) return "cannot write " + path + why;
     return {};
 }
 

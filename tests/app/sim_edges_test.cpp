@@ -128,6 +128,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotPath{"IntoAMissingFolder", "missing/a.png", false}),
     [](const auto& test) { return std::string(test.param.name); });
 
+TEST(SimEdges, AShotNeverWritesIntoTheTrace) {
+    auto run =
+        RunSim(OnStage("10 shot /dev/stdout\n20 shot /proc/self/fd/1\n30 end\n"), {"--no-frames"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    for (const auto& line : run.lines) {
+        Json value;
+        std::string why;
+        EXPECT_TRUE(ParseJson(line, value, why)) << why << ": " << line.substr(0, 80);
+    }
+    EXPECT_EQ(run.With("it is the trace's output").size(), 2u);
+}
+
 struct Unreadable {
     const char* name;
     std::string path;

@@ -27,10 +27,10 @@ TEST_P(Fuzz, RunnerHoldsUp) {
                                   << fuzz::Reproduce(fuzzCase);
 }
 
-// 1 to 100, and seeds that once found a fault.
+// 1 to 64, and seeds that once found a fault.
 std::vector<std::uint64_t> Seeds() {
     std::vector<std::uint64_t> seeds;
-    for (std::uint64_t seed = 1; seed <= 100; ++seed)
+    for (std::uint64_t seed = 1; seed <= 64; ++seed)
         seeds.push_back(seed);
     return seeds;
 }

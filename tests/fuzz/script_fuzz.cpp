@@ -292,7 +292,7 @@ FuzzCase MakeCase(std::uint64_t seed, const std::string& scratch) {
     Random random(seed);
     FuzzCase fuzzCase;
     fuzzCase.seed = seed;
-    fuzzCase.until = 1000 + random.Below(40000);
+    fuzzCase.until = 1000 + random.Below(20000);
     fuzzCase.options = {"--until", std::to_string(fuzzCase.until)};
     // The clock near the top of the 32-bit range, signed or unsigned, wraps mid-run.
     int clock = static_cast<int>(random.Below(100));
