@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "assets/layout.h"
+#include "engine/names.h"
 #include "support/json.h"
 
 namespace fuzz {
@@ -39,15 +39,6 @@ class Random {
   private:
     std::uint64_t state_;
 };
-
-// Controls that are made in code rather than laid out in assets/layout.h: the
-// options dialog's. Add a window's controls here when they are not in the layout.
-const std::vector<std::string> kCodeMadeControls = {
-    "frmOptions.Slider1",     "frmOptions.Slider2",     "frmOptions.Slider3",   "frmOptions.Check1",
-    "frmOptions.Check2",      "frmOptions.Check3",      "frmOptions.Check4",    "frmOptions.Check5",
-    "frmOptions.Check6",      "frmOptions.Combo1",      "frmOptions.Combo2",    "frmOptions.Combo3",
-    "frmOptions.Text1",       "frmOptions.cmdOK",       "frmOptions.cmdCancel", "frmOptions.Label9",
-    "frmOptions.OptionSpeed", "frmOptions.OptionHeight"};
 
 // Names no window or control has, each one word.
 const std::vector<std::string> kAbsurdNames = {".",
@@ -127,13 +118,14 @@ struct Names {
     std::vector<std::string> controls;  // WINDOW.CONTROL
 };
 
-Names LayoutNames() {
+// Every window and control of the game, from its one list of names: a window or
+// control added there is fuzzed from then on.
+Names GameNames() {
     Names names;
-    for (const auto& window : assets::layout::Windows())
-        names.windows.emplace_back(window.name);
-    for (const auto& control : assets::layout::Controls())
+    for (std::string_view window : names::kWindows)
+        names.windows.emplace_back(window);
+    for (const names::Control& control : names::kControls)
         names.controls.push_back(std::string(control.window) + "." + std::string(control.name));
-    names.controls.insert(names.controls.end(), kCodeMadeControls.begin(), kCodeMadeControls.end());
     return names;
 }
 
@@ -288,7 +280,7 @@ void CheckFrame(const Json& line, const std::string& where, std::vector<std::str
 }  // namespace
 
 FuzzCase MakeCase(std::uint64_t seed, const std::string& scratch) {
-    static const Names names = LayoutNames();
+    static const Names names = GameNames();
     Random random(seed);
     FuzzCase fuzzCase;
     fuzzCase.seed = seed;
