@@ -433,12 +433,16 @@ std::vector<std::string> RunAndCheck(const FuzzCase& fuzzCase, const std::string
 }
 
 std::string Reproduce(const FuzzCase& fuzzCase) {
-    std::string command = "printf '" + PrintfEscaped(fuzzCase.script) + "' | env";
+    std::string command = "printf '";
+    command += PrintfEscaped(fuzzCase.script);
+    command += "' | env";
     for (const auto& setting : fuzzCase.environment)
         command += " " + setting;
     command += " build/app/jonglara-sim";
-    for (const auto& option : fuzzCase.options)
-        command += " " + ShellQuoted(option);
+    for (const auto& option : fuzzCase.options) {
+        command += ' ';
+        command += ShellQuoted(option);
+    }
     return command + " -";
 }
 

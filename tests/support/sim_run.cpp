@@ -42,17 +42,31 @@ SimRun Run(const std::string& scriptPath, const std::vector<std::string>& option
     char dir[] = "/tmp/jonglara-test-XXXXXX";
     std::string folder = mkdtemp(dir);
     std::string errPath = folder + "/stderr.txt";
+    // Appended piece by piece: "literal" + a temporary trips GCC 12's -Wrestrict at -O3.
+    std::string command = "env";
+    auto add = [&command](const std::string& word) {
+        command += ' ';
+        command += word;
+    };
     // env takes its -u options before any NAME=VALUE.
-    std::string command = "env ";
+    for (const auto& setting : environment) {
+        if (setting.rfind("-u ", 0) == 0) {
+            add("-u");
+            add(Quote(setting.substr(3)));
+        }
+    }
     for (const auto& setting : environment)
-        if (setting.rfind("-u ", 0) == 0) command += "-u " + Quote(setting.substr(3)) + " ";
-    for (const auto& setting : environment)
-        if (setting.rfind("-u ", 0) != 0) command += Quote(setting) + " ";
-    if (wallSeconds > 0) command += "timeout -s KILL " + std::to_string(wallSeconds) + " ";
-    command += Quote(JONGLARA_SIM);
+        if (setting.rfind("-u ", 0) != 0) add(Quote(setting));
+    if (wallSeconds > 0) {
+        add("timeout -s KILL");
+        add(std::to_string(wallSeconds));
+    }
+    add(Quote(JONGLARA_SIM));
     for (const auto& option : options)
-        command += " " + Quote(option);
-    command += " " + Quote(scriptPath) + " 2>" + Quote(errPath) + " " + redirect;
+        add(Quote(option));
+    add(Quote(scriptPath));
+    add("2>" + Quote(errPath));
+    add(redirect);
 
     SimRun run;
     FILE* pipe = popen(command.c_str(), "r");
