@@ -1,6 +1,6 @@
 // The random-input fuzz of jonglara-sim over a fixed list of seeds, so that a
 // failure repeats. scripts/fuzz runs fresh seeds for as long as asked; add the
-// seed of any case it finds to kSeeds.
+// seed of any case it finds to kFoundSeeds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,11 +27,15 @@ TEST_P(Fuzz, RunnerHoldsUp) {
                                   << fuzz::Reproduce(fuzzCase);
 }
 
-// 1 to 64, and seeds that once found a fault.
+// Seeds that scripts/fuzz found a fault with, kept once it is fixed.
+const std::vector<std::uint64_t> kFoundSeeds = {};
+
+// 1 to 64, and the found ones.
 std::vector<std::uint64_t> Seeds() {
     std::vector<std::uint64_t> seeds;
     for (std::uint64_t seed = 1; seed <= 64; ++seed)
         seeds.push_back(seed);
+    seeds.insert(seeds.end(), kFoundSeeds.begin(), kFoundSeeds.end());
     return seeds;
 }
 
