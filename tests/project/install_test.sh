@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `cmake --install --strip` into a clean prefix (and through DESTDIR, as a packager
 # does) gives a program the desktop menu can start: its entry names the installed
-# program by full path, its icon is in the hicolor theme, its sound files are next
-# to it, and both programs run from there.
+# program by full path, its icons are in the hicolor theme, bin/jonglara links to
+# the game's own folder under lib/ where its sound files lie, the player's documents
+# are in share/doc, and the runner is left to developers.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -23,11 +24,17 @@ check_prefix() {  # ROOT PREFIX: the files installed under ROOT for PREFIX
   [ -x "$root$program" ] || fail "Exec's program is not installed"
   head -c 8 "$root$prefix/share/icons/hicolor/48x48/apps/jonglara.png" | od -An -c | grep -q 'P   N   G' \
     || fail "no icon in the hicolor theme"
+  [ -L "$root$program" ] || fail "bin/jonglara is not a link"
   real=$(readlink -f "$root$program")
+  [ "$real" = "$(readlink -f "$root$prefix/lib/jonglara")/jonglara" ] \
+    || fail "bin/jonglara leads to $real, not lib/jonglara/jonglara"
   for sound in intro theme1 theme2 theme3 theme4 lose cintro cwin win; do
     [ -f "$(dirname "$real")/$sound.wav" ] || fail "$sound.wav is not next to the program"
   done
-  [ -x "$root$prefix/bin/jonglara-sim" ] || fail "no jonglara-sim"
+  for doc in README.md copyright; do
+    [ -f "$root$prefix/share/doc/jonglara/$doc" ] || fail "no $doc in share/doc/jonglara"
+  done
+  [ ! -e "$root$prefix/bin/jonglara-sim" ] || fail "the runner is installed for players"
 }
 
 # A user's prefix.
@@ -40,9 +47,22 @@ status=0
 output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
   "$work/prefix/bin/jonglara" 2>&1) || status=$?
 [ "$status" -eq 1 ] && [[ $output == "jonglara: "* ]] || fail "the installed game: $status $output"
-# The installed runner runs a show.
-last=$(printf '0 click Form2.Command1\n300 end\n' | "$work/prefix/bin/jonglara-sim" - | tail -1)
-[ "$last" = '{"t":300,"event":"end","reason":"script"}' ] || fail "the installed runner: $last"
+# Started through the link, from elsewhere, the game finds its folder and its sound
+# files: the intro reaches SDL's disk driver. It waits at the splash; it is ended
+# as soon as the sound is there, or after ten seconds.
+audio="$work/audio.raw"
+(cd / && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" \
+  exec "$work/prefix/bin/jonglara" > "$work/game.out" 2>&1) &
+game=$!
+heard=no
+for _ in $(seq 100); do
+  if [ -s "$audio" ] && od -An -v -tx1 "$audio" | grep -qv '^[ 0]*$'; then heard=yes; break; fi
+  sleep 0.1
+done
+kill "$game" 2> /dev/null || true
+wait "$game" 2> /dev/null || true
+[ "$heard" = yes ] || fail "the installed game played no intro: $(cat "$work/game.out")"
+grep -q 'DirectSound' "$work/game.out" && fail "the installed game did not find its sound files"
 
 # A packager's staged install: files under DESTDIR, paths without it.
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr > /dev/null
