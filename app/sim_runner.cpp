@@ -45,18 +45,26 @@ int RunSim(int argc, char** argv) {
     }
     SimOptions options;
     std::vector<ScriptLine> script;
+    Recording recording;
     try {
         options = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
-        std::string text, why;
-        if (!ReadScriptText(options.script, text, why)) {
-            return Usage("cannot read script " + options.script + ": " + why);
+        if (!options.replay.empty()) {
+            recording = ReadRecording(options.replay);
+        } else {
+            std::string text, why;
+            if (!ReadScriptText(options.script, text, why)) {
+                return Usage("cannot read script " + options.script + ": " + why);
+            }
+            std::istringstream in(text);
+            script = ParseScript(in);
         }
-        std::istringstream in(text);
-        script = ParseScript(in);
     } catch (const OptionError& e) {
         return Usage(e.what());
     } catch (const ScriptError& e) {
         std::fprintf(stderr, "jonglara-sim: %s\n", e.what());
+        return 2;
+    } catch (const RecordingError& e) {
+        std::fprintf(stderr, "jonglara-sim: %s: %s\n", options.replay.c_str(), e.what());
         return 2;
     }
 
@@ -78,6 +86,7 @@ int RunSim(int argc, char** argv) {
     QApplication qtApp(qtArgc, argv);
     SimBackend sim(options, std::move(script), stdout);
     if (!runtimeDir.empty()) sim.SetCleanup([runtimeDir] { RemoveRuntimeDir(runtimeDir); });
+    if (!options.replay.empty()) sim.StartReplay(std::move(recording), options.replay);
     sim.SetAppPath(QCoreApplication::applicationDirPath().toStdString());
     platform::Install(&sim);
     if (options.frames) {

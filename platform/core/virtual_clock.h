@@ -24,6 +24,10 @@ class VirtualClock {
         ++elapsed_;
         ++yields_;
     }
+    // A replay's clock moves to the readings its recording gives instead: to a
+    // reading, and one yield counted.
+    void MoveTo(std::int64_t elapsed) { elapsed_ = elapsed; }
+    void CountYield() { ++yields_; }
     // Ticks the timers that are due now, each at most once for this yield.
     void DeliverTimers() const;
 

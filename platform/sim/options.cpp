@@ -23,13 +23,21 @@ Int ParseNumber(const std::string& option, const std::string& text, Int low, Int
 SimOptions ParseSimOptions(const std::vector<std::string>& args) {
     SimOptions options;
     bool haveScript = false;
+    std::string fromRecording;  // an option that a replay takes from its recording
+    bool untilGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw OptionError(arg + " needs a value");
             return args[++i];
         };
-        if (arg == "--args") {
+        if (arg == "--args" || arg == "--bpp" || arg == "--sound" || arg == "--clock-start") {
+            fromRecording = arg;
+        }
+        if (arg == "--replay") {
+            options.replay = value();
+            if (options.replay.empty()) throw OptionError("--replay needs a file");
+        } else if (arg == "--args") {
             options.args = value();
         } else if (arg == "--bpp") {
             options.bpp = ParseNumber<int>(arg, value(), 1, 64);
@@ -50,6 +58,7 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
                 ParseNumber<std::int32_t>(arg, value(), std::numeric_limits<std::int32_t>::min(),
                                           std::numeric_limits<std::int32_t>::max());
         } else if (arg == "--until") {
+            untilGiven = true;
             options.until = ParseNumber<std::int64_t>(arg, value(), 0,
                                                       std::numeric_limits<std::int64_t>::max() / 2);
         } else if (arg == "--no-frames") {
@@ -62,6 +71,16 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             options.script = arg;
             haveScript = true;
         }
+    }
+    if (!options.replay.empty()) {
+        if (haveScript)
+            throw OptionError("--replay plays a recording, not the script " + options.script);
+        if (!fromRecording.empty()) {
+            throw OptionError(fromRecording + ": a replay takes it from its recording");
+        }
+        // A replay runs as long as its recording, unless told otherwise.
+        if (!untilGiven) options.until = std::numeric_limits<std::int64_t>::max() / 2;
+        return options;
     }
     if (!haveScript) throw OptionError("no script given");
     return options;

@@ -19,6 +19,7 @@ struct SimOptions {
     std::int64_t until = 600000;  // the run's limit in virtual ms
     bool frames = true;           // write the frame lines
     std::string script;           // path, or "-" for standard input
+    std::string replay;           // a recording to play instead of a script
 };
 
 class OptionError : public std::runtime_error {
@@ -31,6 +32,7 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args);
 
 constexpr const char* kSimUsage =
     "usage: jonglara-sim [--args STRING] [--bpp N] [--sound ok|none|missing:FILE]\n"
-    "                    [--clock-start N] [--until MS] [--no-frames] SCRIPT|-";
+    "                    [--clock-start N] [--until MS] [--no-frames] SCRIPT|-\n"
+    "       jonglara-sim [--until MS] [--no-frames] --replay RECORDING";
 
 }  // namespace platform::sim

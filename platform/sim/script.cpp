@@ -37,6 +37,8 @@ Verb ParseVerb(const std::string& word, int lineNumber) {
     if (word == "set") return Verb::Set;
     if (word == "shot") return Verb::Shot;
     if (word == "end") return Verb::End;
+    if (word == "close") return Verb::Close;
+    if (word == "focus") return Verb::Focus;
     Fail(lineNumber, "unknown verb '" + word + "'");
 }
 
@@ -120,6 +122,19 @@ std::vector<ScriptLine> ParseScript(std::istream& in) {
                 }
                 break;
             }
+            case Verb::Close:
+                if (rest.empty() || rest.find_first_of(" \t.") != std::string::npos) {
+                    Fail(lineNumber, "close takes WINDOW");
+                }
+                line.target = rest;
+                break;
+            case Verb::Focus:
+                if (rest.find_first_of(" \t") != std::string::npos ||
+                    rest.find('.') == std::string::npos) {
+                    Fail(lineNumber, "focus takes WINDOW.CONTROL");
+                }
+                line.target = rest;
+                break;
             case Verb::Shot:
                 if (rest.empty()) Fail(lineNumber, "shot takes a file path");
                 line.target = rest;

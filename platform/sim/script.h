@@ -9,7 +9,7 @@
 
 namespace platform::sim {
 
-enum class Verb { Key, Click, Answer, Set, Shot, End };
+enum class Verb { Key, Click, Answer, Set, Shot, End, Close, Focus };
 
 struct ScriptLine {
     int lineNumber = 0;     // in the file, from 1

@@ -9,26 +9,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/sim/event_lines.h"
+#include "platform/sim/input.h"
 #include "platform/timer.h"
 
 namespace platform::sim {
 namespace {
 
-const char* ButtonsName(MsgBoxButtons buttons) {
-    return buttons == MsgBoxButtons::OK ? "OK" : "OKCancel";
-}
-
-const char* IconName(MsgBoxIcon icon) {
-    switch (icon) {
-        case MsgBoxIcon::Information:
-            return "information";
-        case MsgBoxIcon::Critical:
-            return "critical";
-        case MsgBoxIcon::None:
-            break;
-    }
-    return "none";
-}
+// The exit status of a replay that the program does not follow.
+constexpr int kDivergedStatus = 2;
 
 }  // namespace
 
@@ -42,7 +31,47 @@ std::int32_t SimBackend::Now() {
     return clock_.Now();
 }
 
+void SimBackend::StartReplay(Recording recording, std::string name) {
+    options_.args = recording.header.args;
+    options_.bpp = recording.header.bpp;
+    options_.clockStart = recording.header.clock;
+    clock_ = VirtualClock(recording.header.clock);
+    Replay::Hooks hooks;
+    hooks.reach = [this](std::int64_t ms) {
+        if (ms > options_.until) Finish("time");
+        clock_.MoveTo(ms);
+    };
+    hooks.perform = [this](const ScriptLine& line) {
+        InputAction action = ResolveInput(*this, line);
+        if (action.why.empty()) action.apply();
+        return action.why;
+    };
+    hooks.ended = [this] { Finish("recording"); };
+    hooks.diverged = [this, name](const std::string& why) {
+        if (!trace_.Flush()) TraceFailed();
+        std::fprintf(stderr, "jonglara-sim: %s: %s\n", name.c_str(), why.c_str());
+        if (cleanup_) cleanup_();
+        if (ender_) ender_();
+        std::fflush(nullptr);
+        std::_Exit(kDivergedStatus);
+    };
+    replay_ = std::make_unique<Replay>(std::move(recording), std::move(hooks));
+}
+
+void SimBackend::ReplayYield() {
+    clock_.CountYield();
+    replay_->Yield();
+    clock_.DeliverTimers();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void SimBackend::EndProgram() {
+    if (replay_) replay_->Exit();
+    Finish("program");
+}
+
 void SimBackend::Yield(bool /*mayWait*/, std::int32_t /*deadline*/) {
+    if (replay_) return ReplayYield();
     // Every yield is exactly one virtual millisecond, whether the caller waits or
     // not: that is what makes two runs of one script give one trace.
     if (clock_.Elapsed() + 1 > options_.until) Finish("time");
@@ -57,7 +86,7 @@ void SimBackend::Yield(bool /*mayWait*/, std::int32_t /*deadline*/) {
 }
 
 void SimBackend::Finish(std::string_view reason) {
-    Write(Line().Add("event", "end").Add("reason", reason));
+    Write(EndLine(clock_.Elapsed(), reason));
     if (!trace_.Flush()) TraceFailed();
     if (cleanup_) cleanup_();
     if (ender_) ender_();
@@ -66,7 +95,7 @@ void SimBackend::Finish(std::string_view reason) {
 }
 
 void SimBackend::OnFault(const std::string& what) {
-    Write(Line().Add("event", "fault").Add("what", what));
+    Write(FaultLine(clock_.Elapsed(), what));
     if (!trace_.Flush()) TraceFailed();
     std::fprintf(stderr, "jonglara-sim: the program's fault: %s\n", what.c_str());
     if (cleanup_) cleanup_();
@@ -83,34 +112,28 @@ void SimBackend::TraceFailed() {
 }
 
 void SimBackend::TimerSwitched(const Timer& timer) {
-    Write(Line().Add("event", "timer").Add("timer", timer.Name()).Add("enabled", timer.Enabled()));
+    Write(TimerLine(clock_.Elapsed(), timer.Name(), timer.Enabled()));
 }
 
 void SimBackend::OnShow(std::string_view name, bool modal) {
-    Write(Line().Add("event", "show").Add("window", name).Add("modal", modal));
+    Write(ShowLine(clock_.Elapsed(), name, modal));
 }
 
 void SimBackend::OnClose(std::string_view name) {
-    Write(Line().Add("event", "close").Add("window", name));
+    Write(CloseLine(clock_.Elapsed(), name));
 }
 
 void SimBackend::OnCaption(std::string_view control, std::string_view text) {
-    Write(Line().Add("event", "caption").Add("control", control).Add("text", text));
+    Write(CaptionLine(clock_.Elapsed(), control, text));
 }
 
 void SimBackend::OnMsgBox(std::string_view title, std::string_view text, MsgBoxButtons buttons,
                           MsgBoxIcon icon) {
-    Write(Line()
-              .Add("event", "msgbox")
-              .Add("title", title)
-              .Add("text", text)
-              .Add("buttons", ButtonsName(buttons))
-              .Add("icon", IconName(icon)));
+    Write(MsgBoxLine(clock_.Elapsed(), title, text, buttons, icon));
 }
 
 void SimBackend::OnAnswer(MsgBoxResult button) {
-    Write(
-        Line().Add("event", "answer").Add("button", button == MsgBoxResult::OK ? "OK" : "Cancel"));
+    Write(AnswerLine(clock_.Elapsed(), button));
 }
 
 void SimBackend::Repaint(QWidget* window) {

@@ -10,6 +10,7 @@
 #include "platform/core/virtual_clock.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/sim/options.h"
+#include "platform/sim/replay.h"
 #include "platform/sim/script.h"
 #include "platform/sim/trace.h"
 
@@ -42,12 +43,17 @@ class SimBackend : public qt::QtBackend {
     // Runs whenever the run ends, however it ends (the runner's own folder goes).
     void SetCleanup(std::function<void()> cleanup) { cleanup_ = std::move(cleanup); }
 
+    // Plays the recording instead of the script: its header gives the command line,
+    // the display depth and the clock's first reading. A recording the program
+    // does not follow ends the run with a message naming the line and status 2.
+    void StartReplay(Recording recording, std::string name);
+
     std::int32_t Now() override;
     void Yield(bool mayWait, std::int32_t deadline) override;
     int SystemBpp() override { return options_.bpp; }
     std::string AppPath() override { return appPath_; }
     std::string CommandLine() override { return options_.args; }
-    [[noreturn]] void EndProgram() override { Finish("program"); }
+    [[noreturn]] void EndProgram() override;
     std::unique_ptr<SoundDevice> OpenSoundDevice() override;
     void TimerSwitched(const Timer& timer) override;
 
@@ -66,13 +72,9 @@ class SimBackend : public qt::QtBackend {
   private:
     [[noreturn]] void TraceFailed();
     void Perform(const ScriptLine& line);
-    // Each returns why the line could not apply, or an empty string.
-    std::string PressKey(const std::string& name);
-    std::string Click(const std::string& target);
-    std::string Answer(const std::string& button);
-    std::string SetValue(const std::string& target, const std::string& value);
+    void ReplayYield();
+    // Returns why the shot could not be taken, or an empty string.
     std::string Shot(const std::string& path);
-    QWidget* ReachableWindow(const std::string& name, std::string& why) const;
 
     SimOptions options_;
     std::vector<ScriptLine> script_;
@@ -82,6 +84,7 @@ class SimBackend : public qt::QtBackend {
     std::function<void()> cleanup_;
     VirtualClock clock_;
     std::string appPath_ = ".";
+    std::unique_ptr<Replay> replay_;
 };
 
 }  // namespace platform::sim

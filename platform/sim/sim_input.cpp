@@ -20,6 +20,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/sim/input.h"
 #include "platform/sim/sim_backend.h"
 
 namespace platform::sim {
@@ -109,36 +110,31 @@ std::string WriteWhole(const std::string& path, const QByteArray& bytes) {
 void SimBackend::Perform(const ScriptLine& line) {
     std::string why;
     switch (line.verb) {
-        case Verb::Key:
-            why = PressKey(line.target);
-            break;
-        case Verb::Click:
-            why = Click(line.target);
-            break;
-        case Verb::Answer:
-            why = Answer(line.target);
-            break;
-        case Verb::Set:
-            why = SetValue(line.target, line.value);
-            break;
         case Verb::Shot:
             why = Shot(line.target);
             break;
         case Verb::End:
             Finish("script");
+        default: {
+            InputAction action = ResolveInput(*this, line);
+            why = action.why;
+            if (why.empty()) action.apply();
+        }
     }
     if (!why.empty()) {
         Write(Line().Add("event", "ignored").Add("line", line.lineNumber).Add("why", why));
     }
 }
 
-QWidget* SimBackend::ReachableWindow(const std::string& name, std::string& why) const {
-    QWidget* window = FindWindow(name);
+namespace {
+
+QWidget* ReachableWindow(const qt::QtBackend& windows, const std::string& name, std::string& why) {
+    QWidget* window = windows.FindWindow(name);
     if (!window || !window->isVisible()) {
         why = "window " + name + " is not open";
         return nullptr;
     }
-    QWidget* modal = TopModal();
+    QWidget* modal = windows.TopModal();
     if (modal && modal != window) {
         why = "window " + name + " is behind the modal " + modal->objectName().toStdString();
         return nullptr;
@@ -146,86 +142,138 @@ QWidget* SimBackend::ReachableWindow(const std::string& name, std::string& why) 
     return window;
 }
 
-std::string SimBackend::PressKey(const std::string& name) {
-    QPointer<QWidget> window = ActiveWindow();
-    if (!window) return "no window is open";
-    QPointer<QWidget> target = window->focusWidget() ? window->focusWidget() : window.data();
-    KeyInfo key = LookUpKey(name);
-    QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier, key.text);
-    QCoreApplication::sendEvent(target, &press);
-    if (!target) return {};  // the key closed its window: no key-up to deliver
-    QKeyEvent release(QEvent::KeyRelease, key.key, Qt::NoModifier, key.text);
-    QCoreApplication::sendEvent(target, &release);
-    return {};
-}
-
-std::string SimBackend::Click(const std::string& target) {
+// A visible, enabled control of a reachable window, or null with `why` set.
+QWidget* ReachableControl(const qt::QtBackend& windows, const std::string& target,
+                          std::string& why) {
     auto dot = target.find('.');
-    std::string why;
-    QPointer<QWidget> window = ReachableWindow(target.substr(0, dot), why);
-    if (!window) return why;
-    if (dot == std::string::npos) {
-        QPoint point;
-        if (!FindBarePoint(window, point)) return "window " + target + " has no bare picture";
-        SendClick(window, point);
-        return {};
-    }
-    std::string control = target.substr(dot + 1);
-    auto* widget = window->findChild<QWidget*>(QString::fromStdString(control));
-    if (!widget || !widget->isVisibleTo(window)) return "no visible control " + target;
-    if (!widget->isEnabled()) return "control " + target + " is disabled";
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->click();
-    } else {
-        SendClick(widget, widget->rect().center());
-    }
-    return {};
-}
-
-std::string SimBackend::Answer(const std::string& button) {
-    auto* box = qobject_cast<QMessageBox*>(TopModal());
-    if (!box) return "no message box is open";
-    QAbstractButton* pressed = box->button(button == "OK" ? QMessageBox::Ok : QMessageBox::Cancel);
-    if (!pressed) return "the message box has no " + button + " button";
-    pressed->click();
-    return {};
-}
-
-std::string SimBackend::SetValue(const std::string& target, const std::string& value) {
-    auto dot = target.find('.');
-    std::string why;
-    QWidget* window = ReachableWindow(target.substr(0, dot), why);
-    if (!window) return why;
+    QWidget* window = ReachableWindow(windows, target.substr(0, dot), why);
+    if (!window) return nullptr;
     auto* widget = window->findChild<QWidget*>(QString::fromStdString(target.substr(dot + 1)));
-    if (!widget || !widget->isVisibleTo(window)) return "no visible control " + target;
-    if (!widget->isEnabled()) return "control " + target + " is disabled";
+    if (!widget || !widget->isVisibleTo(window)) {
+        why = "no visible control " + target;
+        return nullptr;
+    }
+    if (!widget->isEnabled()) {
+        why = "control " + target + " is disabled";
+        return nullptr;
+    }
+    return widget;
+}
+
+InputAction PressKey(qt::QtBackend& windows, const std::string& name) {
+    QPointer<QWidget> window = windows.ActiveWindow();
+    if (!window) return {"no window is open", {}};
+    return {{}, [window, name] {
+                QPointer<QWidget> target =
+                    window->focusWidget() ? window->focusWidget() : window.data();
+                KeyInfo key = LookUpKey(name);
+                QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier, key.text);
+                QCoreApplication::sendEvent(target, &press);
+                if (!target) return;  // the key closed its window: no key-up to deliver
+                QKeyEvent release(QEvent::KeyRelease, key.key, Qt::NoModifier, key.text);
+                QCoreApplication::sendEvent(target, &release);
+            }};
+}
+
+InputAction Click(qt::QtBackend& windows, const std::string& target) {
+    auto dot = target.find('.');
+    std::string why;
+    if (dot == std::string::npos) {
+        QPointer<QWidget> window = ReachableWindow(windows, target, why);
+        if (!window) return {why, {}};
+        QPoint point;
+        if (!FindBarePoint(window, point)) return {"window " + target + " has no bare picture", {}};
+        return {{}, [window, point] { SendClick(window, point); }};
+    }
+    QPointer<QWidget> widget = ReachableControl(windows, target, why);
+    if (!widget) return {why, {}};
+    return {{}, [widget] {
+                if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                    button->click();
+                } else {
+                    SendClick(widget, widget->rect().center());
+                }
+            }};
+}
+
+InputAction Answer(qt::QtBackend& windows, const std::string& button) {
+    auto* box = qobject_cast<QMessageBox*>(windows.TopModal());
+    if (!box) return {"no message box is open", {}};
+    QPointer<QAbstractButton> pressed =
+        box->button(button == "OK" ? QMessageBox::Ok : QMessageBox::Cancel);
+    if (!pressed) return {"the message box has no " + button + " button", {}};
+    return {{}, [pressed] { pressed->click(); }};
+}
+
+InputAction SetValue(qt::QtBackend& windows, const std::string& target, const std::string& value) {
+    std::string why;
+    QPointer<QWidget> widget = ReachableControl(windows, target, why);
+    if (!widget) return {why, {}};
     int number = 0;
     auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
     bool isNumber = ec == std::errc() && ptr == value.data() + value.size() && !value.empty();
     if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
         if (!isNumber || number < slider->minimum() || number > slider->maximum()) {
-            return "'" + value + "' is not a value of slider " + target;
+            return {"'" + value + "' is not a value of slider " + target, {}};
         }
-        slider->setValue(number);
-    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-        if (!isNumber || (number != 0 && number != 1)) return "a check box takes 0 or 1";
-        check->setChecked(number == 1);
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        return {{}, [slider, number] { slider->setValue(number); }};
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        if (!isNumber || (number != 0 && number != 1)) return {"a check box takes 0 or 1", {}};
+        return {{}, [check, number] { check->setChecked(number == 1); }};
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         QString text = QString::fromStdString(value);
         int index = combo->findText(text);
-        if (index >= 0) {
-            combo->setCurrentIndex(index);
-        } else if (combo->isEditable()) {
-            combo->setEditText(text);
-        } else {
-            return "combo box " + target + " has no item '" + value + "'";
-        }
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(QString::fromStdString(value));
-    } else {
-        return "control " + target + " takes no value";
+        if (index >= 0) return {{}, [combo, index] { combo->setCurrentIndex(index); }};
+        if (combo->isEditable()) return {{}, [combo, text] { combo->setEditText(text); }};
+        return {"combo box " + target + " has no item '" + value + "'", {}};
     }
-    return {};
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return {{}, [edit, value] { edit->setText(QString::fromStdString(value)); }};
+    }
+    return {"control " + target + " takes no value", {}};
+}
+
+// The window's close box, as the window system works it: the window is asked, and
+// hides unless its handler refuses.
+InputAction CloseBox(qt::QtBackend& windows, const std::string& name) {
+    std::string why;
+    QPointer<QWidget> window = ReachableWindow(windows, name, why);
+    if (!window) return {why, {}};
+    return {{}, [window] { window->close(); }};
+}
+
+// The keyboard focus moves to the control, as a click on it moves it.
+InputAction Focus(qt::QtBackend& windows, const std::string& target) {
+    std::string why;
+    QPointer<QWidget> widget = ReachableControl(windows, target, why);
+    if (!widget) return {why, {}};
+    if (widget->focusPolicy() == Qt::NoFocus) return {"control " + target + " takes no focus", {}};
+    return {{}, [widget] { widget->setFocus(Qt::MouseFocusReason); }};
+}
+
+}  // namespace
+
+InputAction ResolveInput(qt::QtBackend& windows, const ScriptLine& line) {
+    switch (line.verb) {
+        case Verb::Key:
+            return PressKey(windows, line.target);
+        case Verb::Click:
+            return Click(windows, line.target);
+        case Verb::Answer:
+            return Answer(windows, line.target);
+        case Verb::Set:
+            return SetValue(windows, line.target, line.value);
+        case Verb::Close:
+            return CloseBox(windows, line.target);
+        case Verb::Focus:
+            return Focus(windows, line.target);
+        case Verb::Shot:
+        case Verb::End:
+            break;
+    }
+    return {"not an input", {}};
 }
 
 std::string SimBackend::Shot(const std::string& path) {

@@ -1,0 +1,242 @@
+#include "platform/sim/recording.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <sstream>
+
+namespace platform::sim {
+namespace {
+
+constexpr std::string_view kMagic = "jonglara recording ";
+
+[[noreturn]] void Fail(int lineNumber, const std::string& why) {
+    throw RecordingError("line " + std::to_string(lineNumber) + ": " + why);
+}
+
+// The command line is kept on one line: backslashes, line feeds and carriage
+// returns are escaped.
+std::string Escape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool Unescape(const std::string& text, std::string& out) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size()) return false;
+        char c = text[i];
+        if (c == '\\') {
+            out += '\\';
+        } else if (c == 'n') {
+            out += '\n';
+        } else if (c == 'r') {
+            out += '\r';
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename Int>
+bool ParseInt(std::string_view text, Int& value) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && ptr == text.data() + text.size() && !text.empty();
+}
+
+// The header's line `number`, which must be "NAME VALUE"; returns VALUE.
+std::string HeaderValue(const std::vector<std::string>& lines, std::size_t index,
+                        const std::string& name) {
+    int number = static_cast<int>(index) + 1;
+    if (index >= lines.size()) Fail(number, "the recording ends before its " + name + " line");
+    const std::string& line = lines[index];
+    if (line.rfind(name + " ", 0) != 0 && line != name) {
+        Fail(number, "expected the " + name + " line");
+    }
+    return line.size() > name.size() ? line.substr(name.size() + 1) : std::string();
+}
+
+RecordedEntry ParseEntry(const std::string& text, int number) {
+    RecordedEntry entry;
+    entry.lineNumber = number;
+    auto space = text.find(' ');
+    std::string timeWord = text.substr(0, space);
+    if (!ParseInt(timeWord, entry.time) || entry.time < 0) {
+        Fail(number, "'" + timeWord + "' is not a time in milliseconds");
+    }
+    std::string rest = space == std::string::npos ? std::string() : text.substr(space + 1);
+    std::string word = rest.substr(0, rest.find(' '));
+    std::string args = word.size() < rest.size() ? rest.substr(word.size() + 1) : std::string();
+    if (word == "yield" || word == "exit") {
+        if (!args.empty()) Fail(number, word + " takes nothing");
+        entry.kind = word == "yield" ? RecordedEntry::Kind::Yield : RecordedEntry::Kind::Exit;
+    } else if (word == "device") {
+        if (args != "ok" && args != "none") Fail(number, "device takes ok or none");
+        entry.kind = RecordedEntry::Kind::Device;
+        entry.ok = args == "ok";
+    } else if (word == "load") {
+        auto last = args.rfind(' ');
+        std::string outcome = last == std::string::npos ? std::string() : args.substr(last + 1);
+        if (last == 0 || last == std::string::npos || (outcome != "ok" && outcome != "failed")) {
+            Fail(number, "load takes FILE ok|failed");
+        }
+        entry.kind = RecordedEntry::Kind::Load;
+        entry.file = args.substr(0, last);
+        entry.ok = outcome == "ok";
+    } else if (word == "shot" || word == "end") {
+        Fail(number, "a recording holds no " + word + " lines");
+    } else {
+        // Every other line is one of the runner's own script lines.
+        std::istringstream in(text);
+        std::vector<ScriptLine> parsed;
+        try {
+            parsed = ParseScript(in);
+        } catch (const ScriptError& e) {
+            std::string why = e.what();
+            Fail(number, why.substr(why.find(": ") + 2));
+        }
+        if (parsed.size() != 1) Fail(number, "not a line of a recording");
+        entry.kind = RecordedEntry::Kind::Input;
+        entry.input = parsed[0];
+        entry.input.lineNumber = number;
+    }
+    return entry;
+}
+
+}  // namespace
+
+Recording ParseRecording(const std::string& text) {
+    if (text.empty()) throw RecordingError("the file is empty, not a recording");
+    if (text.rfind(kMagic, 0) != 0) throw RecordingError("not a recording");
+    if (text.find('\0') != std::string::npos)
+        throw RecordingError("not a recording: it holds NUL bytes");
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        auto end = text.find('\n', at);
+        if (end == std::string::npos) {
+            Fail(static_cast<int>(lines.size()) + 1, "cut short: the line has no end");
+        }
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    Recording recording;
+    std::string version = lines[0].substr(kMagic.size());
+    int number = 0;
+    if (!ParseInt(version, number)) throw RecordingError("not a recording: no version on line 1");
+    if (number != kRecordingVersion) {
+        throw RecordingError("a recording of version " + version + "; this program plays version " +
+                             std::to_string(kRecordingVersion));
+    }
+    if (!Unescape(HeaderValue(lines, 1, "args"), recording.header.args)) {
+        Fail(2, "a backslash that escapes nothing");
+    }
+    if (!ParseInt(HeaderValue(lines, 2, "bpp"), recording.header.bpp) || recording.header.bpp < 1 ||
+        recording.header.bpp > 64) {
+        Fail(3, "bpp takes a number from 1 to 64");
+    }
+    if (!ParseInt(HeaderValue(lines, 3, "clock"), recording.header.clock)) {
+        Fail(4, "clock takes a 32-bit reading");
+    }
+    std::int64_t last = 0;
+    bool exited = false;
+    for (std::size_t i = 4; i < lines.size(); ++i) {
+        int lineNumber = static_cast<int>(i) + 1;
+        if (exited) Fail(lineNumber, "a line after the program's exit");
+        RecordedEntry entry = ParseEntry(lines[i], lineNumber);
+        if (entry.time < last) Fail(lineNumber, "time goes backwards");
+        last = entry.time;
+        exited = entry.kind == RecordedEntry::Kind::Exit;
+        recording.entries.push_back(std::move(entry));
+    }
+    return recording;
+}
+
+Recording ReadRecording(const std::string& path) {
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) throw RecordingError(std::string("cannot read it: ") + std::strerror(errno));
+    std::string text;
+    char buffer[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        text.append(buffer, n);
+    int error = std::ferror(in) ? errno : 0;
+    std::fclose(in);
+    if (error) throw RecordingError(std::string("cannot read it: ") + std::strerror(error));
+    return ParseRecording(text);
+}
+
+std::string InputText(const ScriptLine& line) {
+    switch (line.verb) {
+        case Verb::Key:
+            return "key " + line.target;
+        case Verb::Click:
+            return "click " + line.target;
+        case Verb::Answer:
+            return "answer " + line.target;
+        case Verb::Set:
+            return "set " + line.target + " " + line.value;
+        case Verb::Close:
+            return "close " + line.target;
+        case Verb::Focus:
+            return "focus " + line.target;
+        case Verb::Shot:
+            return "shot " + line.target;
+        case Verb::End:
+            break;
+    }
+    return "end";
+}
+
+RecordingWriter::RecordingWriter(std::FILE* out, const RecordingHeader& header) : out_(out) {
+    std::string text = std::string(kMagic) + std::to_string(kRecordingVersion) + "\nargs " +
+                       Escape(header.args) + "\nbpp " + std::to_string(header.bpp) + "\nclock " +
+                       std::to_string(header.clock) + "\n";
+    healthy_ = std::fwrite(text.data(), 1, text.size(), out_) == text.size();
+    healthy_ = std::fflush(out_) == 0 && healthy_;
+}
+
+void RecordingWriter::Put(std::int64_t ms, const std::string& rest, bool flush) {
+    if (!healthy_) return;
+    std::string text = std::to_string(ms) + " " + rest + "\n";
+    healthy_ = std::fwrite(text.data(), 1, text.size(), out_) == text.size();
+    if (flush && healthy_) healthy_ = std::fflush(out_) == 0;
+}
+
+void RecordingWriter::Yield(std::int64_t ms) {
+    Put(ms, "yield", true);
+}
+
+void RecordingWriter::Input(std::int64_t ms, const ScriptLine& line) {
+    Put(ms, InputText(line), false);
+}
+
+void RecordingWriter::Device(std::int64_t ms, bool ok) {
+    Put(ms, ok ? "device ok" : "device none", false);
+}
+
+void RecordingWriter::Load(std::int64_t ms, const std::string& file, bool ok) {
+    Put(ms, "load " + file + (ok ? " ok" : " failed"), false);
+}
+
+void RecordingWriter::Exit(std::int64_t ms) {
+    Put(ms, "exit", true);
+}
+
+}  // namespace platform::sim
