@@ -29,8 +29,12 @@ constexpr std::int64_t kNsPerMs = 1'000'000;
 
 }  // namespace
 
-std::int32_t DesktopBackend::Now() {
+std::int32_t DesktopBackend::ReadClock() {
     return static_cast<std::int32_t>(static_cast<std::uint64_t>(MonotonicNs() / kNsPerMs));
+}
+
+std::int32_t DesktopBackend::Now() {
+    return ReadClock();
 }
 
 void DesktopBackend::Yield(bool mayWait, std::int32_t deadline) {
@@ -60,6 +64,7 @@ void DesktopBackend::Yield(bool mayWait, std::int32_t deadline) {
                        static_cast<long>(wakeNs % 1'000'000'000)};
         clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
     }
+    BeforeTimers();
     TimerQueue::DeliverDue(Now(), yields_);
     // Windows closed by their handlers are deleted here, outside any handler, as
     // in the sim; the game never runs Qt's own event loop, which would do it.

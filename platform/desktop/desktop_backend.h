@@ -20,6 +20,12 @@ class DesktopBackend : public qt::QtBackend {
     [[noreturn]] void EndProgram() override;
     std::unique_ptr<SoundDevice> OpenSoundDevice() override;
 
+  protected:
+    // The monotonic clock's reading now, in ms.
+    static std::int32_t ReadClock();
+    // Runs in each yield after its wait and its events, before its timers tick.
+    virtual void BeforeTimers() {}
+
   private:
     std::string commandLine_;
     QTimer wake_;
