@@ -78,6 +78,7 @@ LoggedDesktopBackend::LoggedDesktopBackend(std::string commandLine, DesktopAppli
         CheckRecording();
         input_ = std::make_unique<PlayerInput>(
             *this, [this](const ScriptLine& line) { Perform(line); },
+            [this](const ScriptLine& line) { return Admit(line); },
             [this](const ScriptLine& line) { Note(line); });
         app.SetGate([this](QObject* receiver, QEvent* event, const std::function<bool()>& deliver) {
             return input_->Filter(receiver, event, deliver);
@@ -146,6 +147,13 @@ void LoggedDesktopBackend::Perform(const ScriptLine& line) {
     --input_->performing;
 }
 
+bool LoggedDesktopBackend::Admit(const ScriptLine& line) {
+    now_ = ReadClock();
+    if (!sim::ResolveInput(*this, line).why.empty()) return false;
+    if (writer_) writer_->Input(Elapsed(), line);
+    return true;
+}
+
 void LoggedDesktopBackend::Note(const ScriptLine& line) {
     now_ = ReadClock();
     if (writer_) writer_->Input(Elapsed(), line);
@@ -154,7 +162,7 @@ void LoggedDesktopBackend::Note(const ScriptLine& line) {
 bool LoggedDesktopBackend::ReplayGate(QObject* receiver, QEvent* event,
                                       const std::function<bool()>& deliver) {
     if (replayPerforming_ > 0 || !qobject_cast<QWidget*>(receiver)) return deliver();
-    if (event->type() == QEvent::Close && event->spontaneous()) {
+    if (event->type() == QEvent::Close) {
         auto* window = static_cast<QWidget*>(receiver);
         if (FindWindow(window->objectName().toStdString()) == window) End("closed", 0);
         return deliver();

@@ -59,6 +59,7 @@ class LoggedDesktopBackend : public DesktopBackend {
   private:
     // The player's input while recording: performed, and written first.
     void Perform(const sim::ScriptLine& line);
+    bool Admit(const sim::ScriptLine& line);
     void Note(const sim::ScriptLine& line);
     // Replaying: the player's input does nothing, but a close box ends the show.
     bool ReplayGate(QObject* receiver, QEvent* event, const std::function<bool()>& deliver);

@@ -86,8 +86,12 @@ std::string KeyName(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 PlayerInput::PlayerInput(qt::QtBackend& windows, std::function<void(const ScriptLine&)> perform,
+                         std::function<bool(const ScriptLine&)> admit,
                          std::function<void(const ScriptLine&)> note)
-    : windows_(windows), perform_(std::move(perform)), note_(std::move(note)) {}
+    : windows_(windows),
+      perform_(std::move(perform)),
+      admit_(std::move(admit)),
+      note_(std::move(note)) {}
 
 std::string PlayerInput::WindowName(QWidget* top) const {
     if (!top) return {};
@@ -99,8 +103,12 @@ std::string PlayerInput::WindowName(QWidget* top) const {
 
 bool PlayerInput::Filter(QObject* receiver, QEvent* event, const std::function<bool()>& deliver) {
     QEvent::Type type = event->type();
+    // A slider held down on its groove pages on by its own timer.
+    if (type == QEvent::Timer && performing == 0 && qobject_cast<QAbstractSlider*>(receiver)) {
+        return PassThrough(deliver);
+    }
     bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
-    bool close = type == QEvent::Close && event->spontaneous();
+    bool close = type == QEvent::Close;
     if (performing > 0 || !(key || close || IsMouse(type))) return deliver();
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget) return deliver();  // the window system's window: it hands on to a widget
@@ -108,9 +116,16 @@ bool PlayerInput::Filter(QObject* receiver, QEvent* event, const std::function<b
     // Other windows, the combo box's list among them, take their input as usual.
     if (window.empty()) return PassThrough(deliver);
     if (close) {
-        event->ignore();  // the window stays unless the close box's line closes it
-        perform_(Line(Verb::Close, window));
-        return true;
+        // The window system is already closing the window: the event itself is the
+        // close box's line, performed.
+        if (!admit_(Line(Verb::Close, window))) {
+            event->ignore();
+            return true;
+        }
+        ++performing;
+        bool result = deliver();
+        --performing;
+        return result;
     }
     if (key) {
         auto* press = static_cast<QKeyEvent*>(event);

@@ -21,8 +21,10 @@ namespace platform::desktop {
 
 class PlayerInput {
   public:
-    // `perform` performs a line; `note` records a line that has already happened.
+    // `perform` performs a line; `admit` records a line if it applies, for the event
+    // that brought it to apply it; `note` records a line that has already happened.
     PlayerInput(qt::QtBackend& windows, std::function<void(const sim::ScriptLine&)> perform,
+                std::function<bool(const sim::ScriptLine&)> admit,
                 std::function<void(const sim::ScriptLine&)> note);
 
     // The application's gate.
@@ -44,6 +46,7 @@ class PlayerInput {
 
     qt::QtBackend& windows_;
     std::function<void(const sim::ScriptLine&)> perform_;
+    std::function<bool(const sim::ScriptLine&)> admit_;
     std::function<void(const sim::ScriptLine&)> note_;
     QPointer<QWidget> pressed_;
 };
