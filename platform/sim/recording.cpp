@@ -75,6 +75,7 @@ std::string HeaderValue(const std::vector<std::string>& lines, std::size_t index
 RecordedEntry ParseEntry(const std::string& text, int number) {
     RecordedEntry entry;
     entry.lineNumber = number;
+    if (text.empty()) Fail(number, "an empty line");
     auto space = text.find(' ');
     std::string timeWord = text.substr(0, space);
     if (!ParseInt(timeWord, entry.time) || entry.time < 0) {

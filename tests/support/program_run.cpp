@@ -1,0 +1,73 @@
+#include "support/program_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace testing_support {
+namespace {
+
+std::string Quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+}  // namespace
+
+ProgramRun RunProgram(const std::vector<std::string>& command,
+                      const std::vector<std::string>& environment) {
+    std::string folder = TempFolder();
+    std::string errPath = folder + "/stderr.txt";
+    std::string line = "env ";
+    for (const auto& setting : environment)
+        if (setting.rfind("-u ", 0) == 0) line += "-u " + Quote(setting.substr(3)) + " ";
+    for (const auto& setting : environment)
+        if (setting.rfind("-u ", 0) != 0) line += Quote(setting) + " ";
+    for (const auto& word : command)
+        line += Quote(word) + " ";
+    line += "2>" + Quote(errPath);
+    ProgramRun run;
+    FILE* pipe = popen(line.c_str(), "r");
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.out.append(buffer, n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.errors = ReadFile(errPath);
+    std::remove(errPath.c_str());
+    rmdir(folder.c_str());
+    return run;
+}
+
+std::string TempFolder() {
+    char dir[] = "/tmp/jonglara-test-XXXXXX";
+    return mkdtemp(dir);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+}  // namespace testing_support
