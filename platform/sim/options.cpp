@@ -73,10 +73,11 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
         }
     }
     if (!options.replay.empty()) {
-        if (haveScript)
-            throw OptionError("--replay plays a recording, not the script " + options.script);
         if (!fromRecording.empty()) {
             throw OptionError(fromRecording + ": a replay takes it from its recording");
+        }
+        if (haveScript) {
+            throw OptionError("--replay plays a recording, not the script " + options.script);
         }
         // A replay runs as long as its recording, unless told otherwise.
         if (!untilGiven) options.until = std::numeric_limits<std::int64_t>::max() / 2;

@@ -164,6 +164,39 @@ TEST(SimRunner, ThreeBallCascadeForAMinute) {
     EXPECT_EQ(thrown, static_cast<int>(keyTimes.size()));
 }
 
+// The window's close box: the stage's ends the game, the options dialog's goes
+// like Cancel.
+TEST(SimRunner, CloseBoxesAskTheirWindow) {
+    auto run = RunSim(OnStage("500 click Form1.Command5\n700 close frmOptions\n900 close Form1\n"
+                              "2000 end\n"),
+                      {"--no-frames"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.Tape({"show", "close", "end"}),
+              (std::vector<std::string>{"show Form2", "close Form2", "show Form1",
+                                        "show frmOptions modal", "close frmOptions", "close Form1",
+                                        "end program"}));
+    // The game ends when its frame loop comes round.
+    std::int64_t end = IntField(run.With("\"event\":\"end\"")[0], "t");
+    EXPECT_GE(end, 900);
+    EXPECT_LE(end, 915);
+}
+
+// Keys go to the control with the focus: cmdOK when the dialog opens, the speed
+// slider once it is given the focus.
+TEST(SimRunner, FocusTakesTheKeysToItsControl) {
+    auto speedAfter = [](const std::string& focus) {
+        auto run = RunSim(OnStage("500 click Form1.Command5\n" + focus +
+                                  "700 key Right\n800 click frmOptions.cmdOK\n900 end\n"));
+        return IntField(run.With("\"frame\"").back(), "SleepSpeed");
+    };
+    EXPECT_EQ(speedAfter(""), 15);
+    EXPECT_EQ(speedAfter("600 focus frmOptions.Slider3\n"), 12);  // speed 6
+    auto run = RunSim(OnStage("500 click Form1.Command5\n600 focus frmOptions.Label1\n700 end\n"));
+    auto ignored = run.With(R"("event":"ignored")");
+    ASSERT_EQ(ignored.size(), 1u);
+    EXPECT_EQ(Field(ignored[0], "why"), "\"control frmOptions.Label1 takes no focus\"");
+}
+
 struct BadRun {
     std::vector<std::string> options;
     std::string script;
@@ -184,6 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadRun{{"--bpp", "deep"}, "", "--bpp"}, BadRun{{"--colour"}, "", "--colour"},
                       BadRun{{"--sound", "loud"}, "", "--sound"},
                       BadRun{{}, "10 key Z\n5 key Z\n", "script line 2"},
-                      BadRun{{}, "10 wave hello\n", "script line 1: unknown verb 'wave'"}));
+                      BadRun{{}, "10 wave hello\n", "script line 1: unknown verb 'wave'"},
+                      BadRun{{}, "10 close Form1.Command1\n", "script line 1: close takes WINDOW"},
+                      BadRun{{}, "10 focus Form1\n", "script line 1: focus takes WINDOW.CONTROL"},
+                      BadRun{{"--replay", ""}, "", "--replay needs a file"},
+                      BadRun{{"--replay", "run.txt", "--args", "x"}, "", "--args: a replay takes"},
+                      BadRun{{"--replay", "run.txt"}, "10 end\n", "not the script"}));
 
 }  // namespace
