@@ -1,22 +1,25 @@
 // The golden runs: each script in this folder, run through jonglara-sim, gives
-// exactly the trace beside it. A deliberate change of behaviour rewrites them with
-// scripts/update-golden, so the difference is read in the commit.
+// exactly the trace beside it, and so does each recording of a performance played
+// on the desktop (NAME.recording, replayed, gives the trace the desktop wrote; the
+// timed events that played it are in NAME.drive). A deliberate change of behaviour
+// rewrites them with scripts/update-golden, so the difference is read in the commit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "support/program_run.h"
 #include "support/sim_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Scripts() {
+std::vector<std::string> Named(const std::string& extension) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(JONGLARA_GOLDEN_DIR))
-        if (entry.path().extension() == ".script") names.push_back(entry.path().stem().string());
+        if (entry.path().extension() == extension) names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -38,6 +41,17 @@ std::vector<std::string> OptionsOf(const std::string& script) {
     return options;
 }
 
+void ExpectTrace(const std::vector<std::string>& lines, const std::string& name) {
+    std::istringstream expected(Read(fs::path(JONGLARA_GOLDEN_DIR) / (name + ".trace")));
+    std::size_t number = 0;
+    for (std::string line; std::getline(expected, line); ++number) {
+        ASSERT_LT(number, lines.size()) << "the run ended before line " << number + 1 << ":\n"
+                                        << line;
+        ASSERT_EQ(lines[number], line) << "first difference at line " << number + 1;
+    }
+    EXPECT_EQ(lines.size(), number) << "the run went on past the expected trace";
+}
+
 class GoldenRuns : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenRuns, GiveTheirTraceExactly) {
@@ -45,17 +59,22 @@ TEST_P(GoldenRuns, GiveTheirTraceExactly) {
     std::string script = Read(folder / (GetParam() + ".script"));
     auto run = testing_support::RunSim(script, OptionsOf(script));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    std::istringstream expected(Read(folder / (GetParam() + ".trace")));
-    std::size_t number = 0;
-    for (std::string line; std::getline(expected, line); ++number) {
-        ASSERT_LT(number, run.lines.size()) << "the run ended before line " << number + 1 << ":\n"
-                                            << line;
-        ASSERT_EQ(run.lines[number], line) << "first difference at line " << number + 1;
-    }
-    EXPECT_EQ(run.lines.size(), number) << "the run went on past the expected trace";
+    ExpectTrace(run.lines, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, GoldenRuns, ::testing::ValuesIn(Scripts()),
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenRuns, ::testing::ValuesIn(Named(".script")),
                          [](const auto& script) { return script.param; });
+
+class GoldenRecordings : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenRecordings, ReplayToTheTraceTheDesktopWrote) {
+    fs::path recording = fs::path(JONGLARA_GOLDEN_DIR) / (GetParam() + ".recording");
+    auto run = testing_support::RunProgram({JONGLARA_SIM, "--replay", recording.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ExpectTrace(testing_support::Lines(run.out), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Recordings, GoldenRecordings, ::testing::ValuesIn(Named(".recording")),
+                         [](const auto& recording) { return recording.param; });
 
 }  // namespace
