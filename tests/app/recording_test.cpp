@@ -181,7 +181,7 @@ TEST(DesktopReplay, ShowsTheSamePerformanceAndEndsWhenClosed) {
 TEST(DesktopRecordingsKilled, ReplayUpToTheLastYield) {
     std::string folder = TempFolder();
     WriteFile(folder + "/drive.txt", "300 click Form2.Command1\n800 key Space\n");
-    ProgramRun killed = RunProgram({"timeout", "-s", "KILL", "3", JONGLARA_DRIVEN, "--drive",
+    ProgramRun killed = RunProgram({"timeout", "-s", "KILL", "5", JONGLARA_DRIVEN, "--drive",
                                     folder + "/drive.txt", "--record", folder + "/run.txt"},
                                    kDesktop);
     EXPECT_EQ(killed.exitCode, 128 + SIGKILL);
