@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSpontaneKeyEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
@@ -58,10 +59,16 @@ int QtKey(const std::string& name) {
     return 0;
 }
 
+// Sent as the window system sends them: a press gives the focus as a click does.
+void Send(QWidget* widget, QEvent& event) {
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(widget, &event);  // sendEvent would unmark it
+}
+
 void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton, held,
                       Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+    Send(widget, event);
 }
 
 // A point of the window's own picture, outside its controls.
@@ -84,9 +91,9 @@ bool Act(const std::string& text) {
         int key = QtKey(target);
         QString chars = target.size() == 1 ? QString::fromStdString(target).toLower() : QString();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, chars);
-        QApplication::sendEvent(focus, &press);
+        Send(focus, press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, chars);
-        QApplication::sendEvent(focus, &release);
+        Send(focus, release);
         return true;
     }
     QWidget* widget = Find(target);
@@ -118,7 +125,7 @@ bool Act(const std::string& text) {
         QPointF at = widget->rect().center();
         QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120 * steps),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(widget, &wheel);
+        Send(widget, wheel);
     } else if (action == "close") {
         widget->windowHandle()->close();
     }

@@ -26,12 +26,13 @@ using Tape = std::vector<std::string>;
 
 const std::vector<std::string> kDesktop = {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy"};
 
-// Options, Slider3 dragged to 7, the next theme by the wheel, fatigue on, a Tab;
+// Options, Slider3 dragged to 7 (which gives it the focus) and moved on by a key,
+// the next theme by the wheel, fatigue on, a Tab;
 // then the five-ball start, lost at once by a throw from the empty right hand; the
 // exit screen and its key.
 const std::string kFiveBall =
     "300 click Form2.Command1\n1200 key Z\n1900 key M\n2000 click Form1.Command5\n"
-    "2300 drag frmOptions.Slider3 70\n2400 wheel frmOptions.Combo3 1\n"
+    "2300 drag frmOptions.Slider3 70\n2350 key Right\n2400 wheel frmOptions.Combo3 1\n"
     "2500 click frmOptions.Check1\n2600 key Tab\n2700 click frmOptions.cmdOK\n"
     "3000 click Form1.Command4\n3300 click frmGames.Command1\n3600 click frm5ball\n"
     "4000 key K\n4100 click frmOver\n4600 click Form1.Command3\n5000 key Q\n";
@@ -131,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kFiveBall,
                     kFiveBallScreens,
                     {"\nargs \n", "\n0 device ok\n", "\n0 load intro.wav ok\n",
-                     " set frmOptions.Slider3 7\n", " set frmOptions.Combo3 Triumph\n",
-                     " click frmOptions.Check1\n", " key Tab\n", " load theme2.wav ok\n",
-                     " key K\n", " exit\n"}},
+                     " focus frmOptions.Slider3\n", " set frmOptions.Slider3 7\n", " key Right\n",
+                     " set frmOptions.Combo3 Triumph\n", " click frmOptions.Check1\n", " key Tab\n",
+                     " load theme2.wav ok\n", " key K\n", " exit\n"}},
         Performance{"FiveBallSilent",
                     {"nosound"},
                     "100 key Enter\n" + kFiveBall,
