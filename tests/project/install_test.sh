@@ -56,7 +56,9 @@ audio="$work/audio.raw"
 game=$!
 heard=no
 for _ in $(seq 100); do
-  if [ -s "$audio" ] && od -An -v -tx1 "$audio" | grep -qv '^[ 0]*$'; then heard=yes; break; fi
+  # Any byte that is not zero is sound (a pipe whose reader stops early would fail
+  # under pipefail, so the test looks at what comes out, not at its status).
+  if [ -s "$audio" ] && [ -n "$(tr -d '\000' < "$audio" | head -c 1)" ]; then heard=yes; break; fi
   sleep 0.1
 done
 kill "$game" 2> /dev/null || true
