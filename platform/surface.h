@@ -61,8 +61,12 @@ class Surface {
 
     // Marks a rectangle as written by a direct drawing.
     void Touch(const Rect& r);
-    // The union of all that changed since the last call: what a refresh must show.
+    // The union of all that was drawn or copied differently since the last call:
+    // what a refresh must look at.
     Rect TakeChanged();
+
+    // The size of the tiles the image is kept in.
+    static constexpr int kTileWidth = 32, kTileHeight = 8;
 
   private:
     friend Rect CopyWindow(Surface&, int, int, int, int, const Surface&, int, int,
@@ -71,7 +75,6 @@ class Surface {
     // The image is kept in tiles that know whether they still hold what a copy
     // brought from a source's tile, so a copy skips what is already the same: most
     // of each 200 x 200 window of the stage is backdrop that is there already.
-    static constexpr int kTileWidth = 32, kTileHeight = 8;
     struct Tile {
         std::uint64_t version = 0;        // changes with every write
         const Surface* copyOf = nullptr;  // the source the whole tile was copied from,
@@ -87,6 +90,11 @@ class Surface {
         return tiles_[static_cast<std::size_t>(ty * TileColumns() + tx)];
     }
     void Fill(const Rect& r);
+    // Copies `window` (inside both) from src to the same place in dst, tile by tile,
+    // leaving out the tiles that hold the source's already; with `compare`, also
+    // the pixels that are the same already.
+    static Rect CopyTiles(Surface& dst, const Surface& src, const Rect& window, bool compare,
+                          std::vector<Rect>* parts);
 
     int width_ = 0;
     int height_ = 0;
@@ -100,9 +108,10 @@ class Surface {
 // The parts that lie outside either surface are left out.
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy);
 
-// The same copy, telling which parts of the destination it really had to write
-// (the rest already held the same pixels): their bounding rectangle, and each part
-// if `parts` is given.
+// The same copy, telling which parts of the destination it really changed (the
+// rest already held the same pixels): their bounding rectangle, and each part if
+// `parts` is given. A copy to the same place goes tile by tile, and each part is
+// the bounding rectangle of the pixels that differed in one tile.
 Rect CopyWindow(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
                 std::vector<Rect>* parts = nullptr);
 

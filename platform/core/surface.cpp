@@ -2,6 +2,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace platform {
@@ -19,13 +20,79 @@ void CopyRows(Surface& dst, const Surface& src, const Rect& r, int dx, int dy) {
     }
 }
 
-// The common case: a whole tile between two different surfaces, a fixed size that
-// the compiler copies without a call.
-template <int kWidth>
-void CopyTileRows(Surface& dst, const Surface& src, int x, int top, int rows) {
-    for (int y = top; y < top + rows; ++y) {
-        std::memcpy(dst.Row(y) + x, src.Row(y) + x, kWidth * sizeof(std::uint16_t));
+constexpr int kPerWord = 4;  // pixels in a 64-bit word
+
+std::uint64_t Word(const std::uint16_t* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Whether two rows of n pixels differ anywhere.
+bool RowsDiffer(const std::uint16_t* a, const std::uint16_t* b, int n) {
+    return std::memcmp(a, b, static_cast<std::size_t>(n) * sizeof(std::uint16_t)) != 0;
+}
+
+// The first and the last differing pixel of two rows of n pixels that differ.
+void DifferingSpan(const std::uint16_t* a, const std::uint16_t* b, int n, int& first, int& last) {
+    first = 0;
+    last = n - 1;
+    if constexpr (std::endian::native == std::endian::little) {
+        // A word's lowest bits are its first pixel, its highest its last.
+        for (; first + kPerWord <= n; first += kPerWord) {
+            if (std::uint64_t d = Word(a + first) ^ Word(b + first)) {
+                first += std::countr_zero(d) / 16;
+                break;
+            }
+        }
+        for (; last + 1 - kPerWord >= first; last -= kPerWord) {
+            if (std::uint64_t d = Word(a + last + 1 - kPerWord) ^ Word(b + last + 1 - kPerWord)) {
+                last -= std::countl_zero(d) / 16;
+                break;
+            }
+        }
     }
+    while (a[first] == b[first])
+        ++first;
+    while (a[last] == b[last])
+        --last;
+}
+
+// Where two surfaces differ inside `part`, the same place in both: the bounding
+// rectangle of the differing pixels, empty when they are all the same.
+Rect Differing(const Surface& dst, const Surface& src, const Rect& part) {
+    int top = -1, bottom = -1;
+    int left = part.w, right = -1;  // columns within the part
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const std::uint16_t* a = dst.Row(y) + part.x;
+        const std::uint16_t* b = src.Row(y) + part.x;
+        if (!RowsDiffer(a, b, part.w)) continue;
+        int first = 0, last = 0;
+        DifferingSpan(a, b, part.w, first, last);
+        if (top < 0) top = y;
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (top < 0) return {};
+    return {part.x + left, top, right - left + 1, bottom - top + 1};
+}
+
+bool RowSame(const Surface& dst, const Surface& src, int y, int left, int right) {
+    return left >= right || !RowsDiffer(dst.Row(y) + left, src.Row(y) + left, right - left);
+}
+
+// Whether the two surfaces are the same in `area` outside `part`, which lies in it.
+bool SameAround(const Surface& dst, const Surface& src, const Rect& area, const Rect& part) {
+    const int right = area.x + area.w, partRight = part.x + part.w;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        bool inPart = y >= part.y && y < part.y + part.h;
+        bool same =
+            inPart ? RowSame(dst, src, y, area.x, part.x) && RowSame(dst, src, y, partRight, right)
+                   : RowSame(dst, src, y, area.x, right);
+        if (!same) return false;
+    }
+    return true;
 }
 
 // The 4 x 4 ordered-dither thresholds, 0 to 15, spread so that every 2 x 2 block
@@ -105,7 +172,11 @@ void Surface::SetPicture(const Surface& picture) {
     // Where the picture does not reach, the back colour shows.
     if (picture.width_ < width_) Fill({picture.width_, 0, width_ - picture.width_, height_});
     if (picture.height_ < height_) Fill({0, picture.height_, width_, height_ - picture.height_});
-    CopyWindow(*this, 0, 0, width_, height_, picture, 0, 0);
+    // What was drawn since the last time is gone, so it is copied without a look:
+    // it would nearly always differ.
+    Rect window = Rect{0, 0, width_, height_}.Intersected({0, 0, picture.width_, picture.height_});
+    if (&picture == this || window.Empty()) return;
+    CopyTiles(*this, picture, window, false, nullptr);
 }
 
 void Surface::Fill(const Rect& r) {
@@ -130,6 +201,51 @@ Rect Surface::TakeChanged() {
     return r;
 }
 
+Rect Surface::CopyTiles(Surface& dst, const Surface& src, const Rect& window, bool compare,
+                        std::vector<Rect>* parts) {
+    Rect copied;
+    const Rect srcBounds{0, 0, src.Width(), src.Height()};
+    const Rect dstBounds{0, 0, dst.Width(), dst.Height()};
+    constexpr int tw = kTileWidth, th = kTileHeight;
+    const int firstColumn = window.x / tw, lastColumn = (window.x + window.w - 1) / tw;
+    for (int ty = window.y / th; ty <= (window.y + window.h - 1) / th; ++ty) {
+        Tile* tiles = &dst.TileAt(0, ty);
+        const Tile* sources = &src.TileAt(0, ty);
+        for (int tx = firstColumn; tx <= lastColumn; ++tx) {
+            Tile& tile = tiles[tx];
+            const Tile& from = sources[tx];
+            bool same = tile.copyOf == &src && tile.sourceVersion == from.version &&
+                        tile.copiedAt == tile.version;
+            if (same) continue;
+            Rect area = Rect{tx * tw, ty * th, tw, th}.Intersected(dstBounds);
+            Rect part = area.Intersected(window);
+            Rect inSource = area.Intersected(srcBounds);
+            bool covered = inSource.w == area.w && inSource.h == area.h;
+            bool whole = part.w == area.w && part.h == area.h;
+            // Written is not different: a sprite drawn again where it was, over the
+            // backdrop it hid, leaves the same pixels. Only what differs is copied,
+            // and only that counts as changed.
+            Rect differs = compare ? Differing(dst, src, part) : part;
+            // A tile that will hold the source's tile, whether copied whole or only
+            // in part where the rest is the same already, goes on holding it until
+            // either of the two changes: the edges of one copy's window are often
+            // inside another's.
+            bool holds = covered && (whole || (compare && SameAround(dst, src, area, part)));
+            if (!differs.Empty()) {
+                CopyRows(dst, src, differs, 0, 0);
+                tile.version = NextVersion();
+                copied = copied.United(differs);
+                if (parts) parts->push_back(differs);
+            }
+            tile.copyOf = holds ? &src : nullptr;
+            tile.sourceVersion = from.version;
+            tile.copiedAt = tile.version;
+        }
+    }
+    dst.changed_ = dst.changed_.United(copied);
+    return copied;
+}
+
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
     CopyWindow(dst, x, y, w, h, src, sx, sy);
 }
@@ -152,39 +268,7 @@ Rect CopyWindow(Surface& dst, int x, int y, int w, int h, const Surface& src, in
         return window;
     }
 
-    Rect copied;
-    const Rect srcBounds{0, 0, src.Width(), src.Height()};
-    const Rect dstBounds{0, 0, dst.Width(), dst.Height()};
-    constexpr int tw = Surface::kTileWidth, th = Surface::kTileHeight;
-    for (int ty = window.y / th; ty <= (window.y + window.h - 1) / th; ++ty) {
-        for (int tx = window.x / tw; tx <= (window.x + window.w - 1) / tw; ++tx) {
-            Surface::Tile& tile = dst.TileAt(tx, ty);
-            const Surface::Tile& from = src.TileAt(tx, ty);
-            bool same = tile.copyOf == &src && tile.sourceVersion == from.version &&
-                        tile.copiedAt == tile.version;
-            if (same) continue;
-            Rect area = Rect{tx * tw, ty * th, tw, th}.Intersected(dstBounds);
-            Rect part = area.Intersected(window);
-            if (part.w == tw) {
-                CopyTileRows<tw>(dst, src, part.x, part.y, part.h);
-            } else {
-                CopyRows(dst, src, part, 0, 0);
-            }
-            tile.version = NextVersion();
-            // A tile copied whole holds the source's tile from now on, until either
-            // of the two changes.
-            Rect inSource = area.Intersected(srcBounds);
-            bool whole = part.w == area.w && part.h == area.h && inSource.w == area.w &&
-                         inSource.h == area.h;
-            tile.copyOf = whole ? &src : nullptr;
-            tile.sourceVersion = from.version;
-            tile.copiedAt = tile.version;
-            copied = copied.United(part);
-            if (parts) parts->push_back(part);
-        }
-    }
-    dst.changed_ = dst.changed_.United(copied);
-    return copied;
+    return Surface::CopyTiles(dst, src, window, true, parts);
 }
 
 }  // namespace platform

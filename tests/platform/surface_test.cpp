@@ -232,3 +232,99 @@ TEST(CopySkipping, GivesTheSamePixelsAsPlainCopies) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window copy writes only what differs and reports it tile by tile: on
+// pictures of a few colours, where a copy often brings pixels that are there
+// already, it must still give plain copies' pixels, change nothing else, and each
+// part it reports must be the bounding rectangle of what it changed in one tile.
+TEST(CopyComparing, WritesWhatDiffersAndReportsExactlyThat) {
+    constexpr int kW = 100, kH = 70;
+    std::uint32_t seed = 777;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    const std::uint32_t palette[] = {0x000000, 0xFFFFFF, 0x3366CC};
+    auto fewColours = [&](int w, int h) {
+        Picture p = Solid(w, h, 0);
+        for (std::uint32_t& pixel : p.pixels)
+            pixel = palette[next(3)];
+        return p;
+    };
+    Surface source(kW, kH), target(kW + 20, kH - 10);
+    target.SetPicture(fewColours(kW + 20, kH - 10));
+    for (int step = 0; step < 400; ++step) {
+        // Part of the source changes, as sprites drawn on the buffer do.
+        Surface patch(1 + next(40), 1 + next(20));
+        patch.SetPicture(fewColours(patch.Width(), patch.Height()));
+        platform::BitBlt(source, next(kW), next(kH), patch.Width(), patch.Height(), patch, 0, 0);
+        std::vector<std::uint16_t> before;
+        for (int y = 0; y < target.Height(); ++y)
+            for (int x = 0; x < target.Width(); ++x)
+                before.push_back(target.At(x, y));
+        int x = next(kW + 30) - 15, y = next(kH + 20) - 15, w = 1 + next(70), h = 1 + next(50);
+        std::vector<platform::Rect> parts;
+        platform::CopyWindow(target, x, y, w, h, source, x, y, &parts);
+
+        platform::Rect inside = platform::Rect{x, y, w, h}
+                                    .Intersected({0, 0, kW, kH})
+                                    .Intersected({0, 0, target.Width(), target.Height()});
+        auto changed = [&](int i, int j) {
+            return target.At(i, j) != before[static_cast<std::size_t>(j * target.Width() + i)];
+        };
+        for (int j = 0; j < target.Height(); ++j)
+            for (int i = 0; i < target.Width(); ++i) {
+                bool copied = !platform::Rect{i, j, 1, 1}.Intersected(inside).Empty();
+                std::uint16_t plain =
+                    copied ? source.At(i, j)
+                           : before[static_cast<std::size_t>(j * target.Width() + i)];
+                ASSERT_EQ(target.At(i, j), plain) << step << " at " << i << "," << j;
+                int holders = 0;
+                for (const platform::Rect& p : parts)
+                    holders += !p.Intersected({i, j, 1, 1}).Empty();
+                ASSERT_LE(holders, 1) << step << " at " << i << "," << j;
+                if (changed(i, j)) {
+                    ASSERT_EQ(holders, 1) << step << " at " << i << "," << j;
+                }
+            }
+        for (const platform::Rect& p : parts) {
+            ASSERT_EQ(p.x / Surface::kTileWidth, (p.x + p.w - 1) / Surface::kTileWidth);
+            ASSERT_EQ(p.y / Surface::kTileHeight, (p.y + p.h - 1) / Surface::kTileHeight);
+            bool top = false, bottom = false, left = false, right = false;
+            for (int i = p.x; i < p.x + p.w; ++i) {
+                top = top || changed(i, p.y);
+                bottom = bottom || changed(i, p.y + p.h - 1);
+            }
+            for (int j = p.y; j < p.y + p.h; ++j) {
+                left = left || changed(p.x, j);
+                right = right || changed(p.x + p.w - 1, j);
+            }
+            ASSERT_TRUE(top && bottom && left && right) << step;
+        }
+    }
+}
+
+// Copying what is there already changes nothing: no part, nothing to refresh.
+TEST(CopyComparing, TheSamePixelsAgainChangeNothing) {
+    Surface back(64, 40), buffer(64, 40), stage(64, 40);
+    back.SetPicture(Solid(64, 40, 0x446688));
+    buffer.SetPicture(back);
+    stage.SetPicture(back);
+    platform::ImageList sprite(5, 5, platform::kPureBlue);
+    sprite.Add(Solid(5, 5, 0xFFEE00));
+    // One frame: the sprite drawn and its window copied; then the same frame again.
+    for (int frame = 0; frame < 2; ++frame) {
+        stage.TakeChanged();
+        buffer.SetPicture(back);
+        sprite.Draw(1, buffer, 20 * 15, 12 * 15);
+        std::vector<platform::Rect> parts;
+        platform::CopyWindow(stage, 10, 5, 30, 30, buffer, 10, 5, &parts);
+        EXPECT_EQ(parts.empty(), frame == 1);
+        EXPECT_EQ(stage.TakeChanged().Empty(), frame == 1);
+    }
+    EXPECT_EQ(stage.At(22, 14), platform::ToHighColor(0xFFEE00));
+}
+
+}  // namespace
