@@ -15,6 +15,7 @@
 #include "engine/performance.h"
 #include "engine/roster.h"
 #include "engine/throws.h"
+#include "platform/refresh.h"
 #include "platform/window.h"
 #include "screens/key_codes.h"
 #include "screens/panel_commands.h"
@@ -22,18 +23,6 @@
 
 namespace screens {
 namespace {
-
-// High Color to the screen's 32-bit pixels, one table look-up a pixel.
-const std::vector<QRgb>& HighColorTable() {
-    static const std::vector<QRgb> table = [] {
-        std::vector<QRgb> t(1 << 16);
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            t[i] = 0xFF000000u | platform::FromHighColor(static_cast<std::uint16_t>(i));
-        }
-        return t;
-    }();
-    return table;
-}
 
 QRect Place(const assets::layout::ControlLayout& c) {
     return {c.PixelLeft(), c.PixelTop(), c.PixelWidth(), c.PixelHeight()};
@@ -128,8 +117,7 @@ StageWindowWidget::StageWindowWidget() {
     setFixedSize(layout.PixelWidth(), layout.PixelHeight());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    screenImage_ = QImage(width(), height(), QImage::Format_RGB32);
-    screenImage_.fill(Qt::black);
+    shownRects_.reserve(4 * platform::kMaxRefreshRects);
 
     // The controls as the layout table places them; the panel's go on its client area.
     auto* panel = new PictureBox("Picture1", assets::art::PanelBackdrop(), this);
@@ -159,42 +147,19 @@ void StageWindowWidget::ConnectCommands() {
     on(names::stage::Command6, Form1_Command6_Click);
 }
 
-QRect StageWindowWidget::TakeChanges() {
-    platform::Surface& picture = engine::Form1().picture;
-    platform::Rect changed = picture.TakeChanged();
-    if (changed.Empty()) return {};
-    // Only the parts that really differ are copied, and so converted and painted:
-    // most of each copied window is backdrop that the screen shows already.
-    platform::Rect copied = platform::CopyWindow(shown_, changed.x, changed.y, changed.w, changed.h,
-                                                 picture, changed.x, changed.y, &unconverted_);
-    // Refreshed often without a paint (the sim paints only for a shot), the list
-    // folds into one rectangle instead of growing.
-    if (unconverted_.size() > kMaxUnconverted) {
-        platform::Rect all;
-        for (const platform::Rect& part : unconverted_)
-            all = all.United(part);
-        unconverted_ = {all};
-    }
-    return {copied.x, copied.y, copied.w, copied.h};
+std::span<const platform::Rect> StageWindowWidget::TakeChanges() {
+    platform::TakeRefresh(engine::Form1().picture, shown_, shownRects_);
+    return shownRects_;
 }
 
 void StageWindowWidget::paintEvent(QPaintEvent* event) {
-    // The conversion to the screen's pixels waits for a paint.
-    const std::vector<QRgb>& table = HighColorTable();
-    for (const platform::Rect& r : unconverted_) {
-        for (int y = r.y; y < r.y + r.h; ++y) {
-            const std::uint16_t* from = shown_.Row(y);
-            auto* to = reinterpret_cast<QRgb*>(screenImage_.scanLine(y));
-            for (int x = r.x; x < r.x + r.w; ++x)
-                to[x] = table[from[x]];
-        }
-    }
-    unconverted_.clear();
     QPainter painter(this);
     // On a high-density screen the stage is scaled up pixel for pixel, unsmoothed.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    QRect area = event->rect();
-    painter.drawImage(area, screenImage_, area);
+    // The High Color image as it is: Qt converts it once, only where the screen's
+    // pixels differ, and straight into the window's own pixels.
+    for (const QRect& r : event->region())
+        painter.drawImage(r, shownImage_, r);
 }
 
 void StageWindowWidget::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <span>
 #include <vector>
 
 #include "engine/performance.h"
@@ -16,7 +17,7 @@ namespace screens {
 class StageWindowWidget : public QWidget, public platform::qt::PersistentWindow {
   public:
     StageWindowWidget();
-    QRect TakeChanges() override;
+    std::span<const platform::Rect> TakeChanges() override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,12 +27,13 @@ class StageWindowWidget : public QWidget, public platform::qt::PersistentWindow 
   private:
     void ConnectCommands();
 
-    // The persistent image as last refreshed, and the same in the screen's format,
-    // brought up to date when painted.
+    // The persistent image as last refreshed, which the window paints from: Qt
+    // reads its pixels in place. And what the last refresh changed in it.
     platform::Surface shown_{engine::kStageWindowWidth, engine::kStageWindowHeight};
-    QImage screenImage_;
-    std::vector<platform::Rect> unconverted_;
-    static constexpr std::size_t kMaxUnconverted = 4096;
+    const QImage shownImage_{
+        reinterpret_cast<const uchar*>(shown_.Row(0)), shown_.Width(), shown_.Height(),
+        static_cast<qsizetype>(shown_.Width() * sizeof(std::uint16_t)), QImage::Format_RGB16};
+    std::vector<platform::Rect> shownRects_;
 };
 
 // Registers the stage window with the window system.

@@ -135,8 +135,10 @@ void QtBackend::RefreshWindow(std::string_view name) {
 
 void QtBackend::Repaint(QWidget* window) {
     if (auto* persistent = dynamic_cast<PersistentWindow*>(window)) {
-        QRect changed = persistent->TakeChanges();
-        if (!changed.isEmpty()) window->repaint(changed);
+        // An update rather than a repaint: the paint comes in the yield that follows
+        // the refresh, as soon, but the frame does not wait for the screen meanwhile.
+        for (const Rect& r : persistent->TakeChanges())
+            window->update(r.x, r.y, r.w, r.h);
     } else {
         window->repaint();
     }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ class QtBackend : public Backend {
     // The game asked for a window or control that does not exist: a fault in the
     // game, which the player's game survives and a headless run reports.
     virtual void OnFault(const std::string& what);
-    // Puts the window's changes on the screen now (the sim has no screen).
+    // Has the window's changes painted (the sim has no screen).
     virtual void Repaint(QWidget* window);
 
   private:

@@ -6,7 +6,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <span>
 #include <string_view>
+
+#include "platform/surface.h"
 
 namespace platform::qt {
 
@@ -25,12 +28,12 @@ bool WindowDefined(std::string_view name);
 QWidget* CreateDefinedWindow(std::string_view name);
 
 // A window with a persistent image: a refresh takes what changed in it since the
-// last refresh into what the window paints, and returns the one rectangle around
-// what differs (one rectangle paints faster than the many small pieces).
+// last refresh into what the window paints, and returns the few rectangles that
+// differ, which are all that needs painting (valid until the next refresh).
 class PersistentWindow {
   public:
     virtual ~PersistentWindow() = default;
-    virtual QRect TakeChanges() = 0;
+    virtual std::span<const Rect> TakeChanges() = 0;
 };
 
 }  // namespace platform::qt

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/stage.h"
+#include "platform/refresh.h"
 #include "stage_fixture.h"
 
 namespace {
@@ -125,6 +126,40 @@ TEST_F(StageDrawing, EraseStageShowsTheBareBackdrop) {
         for (int x = 0; x < 454; x += 7)
             ASSERT_EQ(form().picture.At(x, y), form().picBack.At(x, y));
     EXPECT_EQ(form().picture.At(460, 10), 0);  // black beside the stage
+}
+
+}  // namespace
+
+namespace {
+
+// Every frame composes the stage afresh and copies its windows, over and over the
+// same places (an arm's window hides a ball until the ball's own window brings it
+// back), but a refresh of a stage where nothing moves finds nothing to show. A ball
+// that moves shows only around its old and new places.
+TEST_F(StageTest, AStillStageRefreshesNothingAndAMovingBallOnlyItsPlaces) {
+    form().Timer1.SetEnabled(false);
+    SetBalls({At(175, 230), At(265, 230)});  // both at rest in the hands
+    platform::Surface shown(engine::kStageWindowWidth, engine::kStageWindowHeight);
+    std::vector<platform::Rect> rects;
+    for (int frame = 0; frame < 10; ++frame) {  // the arms swing down to rest
+        engine::RunFrame();
+        platform::TakeRefresh(form().picture, shown, rects);
+    }
+    engine::RunFrame();
+    platform::TakeRefresh(form().picture, shown, rects);
+    EXPECT_TRUE(rects.empty());
+
+    ball(1).Y = 150;
+    engine::RunFrame();
+    platform::TakeRefresh(form().picture, shown, rects);
+    ASSERT_FALSE(rects.empty());
+    // The sprite's 16 x 16 pixels sit 2 pixels in from the ball's place.
+    for (const platform::Rect& r : rects) {
+        EXPECT_GE(r.x, 175);
+        EXPECT_LE(r.x + r.w, 175 + 20);
+        EXPECT_GE(r.y, 150);
+        EXPECT_LE(r.y + r.h, 230 + 20);
+    }
 }
 
 }  // namespace

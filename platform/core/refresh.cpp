@@ -1,0 +1,82 @@
+// The refresh's rectangles.
+#include "platform/refresh.h"
+
+namespace platform {
+namespace {
+
+// What painting one rectangle more costs, in pixels painted: merging two is worth
+// it while their bounding rectangle adds no more than this.
+constexpr long kRectCost = 512;
+
+long Area(const Rect& r) {
+    return static_cast<long>(r.w) * r.h;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersected(b).Empty();
+}
+
+// The pixels the bounding rectangle paints beyond the two rectangles themselves.
+long Waste(const Rect& a, const Rect& b) {
+    return Area(a.United(b)) - Area(a) - Area(b) + Area(a.Intersected(b));
+}
+
+void MergeInto(std::vector<Rect>& rects, std::size_t i, std::size_t j) {
+    rects[i] = rects[i].United(rects[j]);
+    rects[j] = rects.back();
+    rects.pop_back();
+}
+
+}  // namespace
+
+void CoalesceRects(std::vector<Rect>& rects, std::size_t maxRects) {
+    // A merged rectangle is larger and may now overlap or suit others: go on
+    // until a whole pass merges nothing.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size();) {
+                if (Overlap(rects[i], rects[j]) || Waste(rects[i], rects[j]) <= kRectCost) {
+                    MergeInto(rects, i, j);
+                    merged = true;
+                    j = i + 1;
+                } else {
+                    ++j;
+                }
+            }
+        }
+    }
+    while (rects.size() > maxRects) {
+        std::size_t bestI = 0, bestJ = 1;
+        long best = Waste(rects[0], rects[1]);
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                if (long waste = Waste(rects[i], rects[j]); waste < best) {
+                    best = waste;
+                    bestI = i;
+                    bestJ = j;
+                }
+        MergeInto(rects, bestI, bestJ);
+        // The merged one may overlap others now: they join it.
+        for (std::size_t j = 0; j < rects.size();) {
+            if (j != bestI && Overlap(rects[bestI], rects[j])) {
+                MergeInto(rects, bestI, j);
+                if (bestI == rects.size()) bestI = j;  // it was moved into slot j
+                j = 0;
+            } else {
+                ++j;
+            }
+        }
+    }
+}
+
+void TakeRefresh(Surface& picture, Surface& shown, std::vector<Rect>& rects) {
+    rects.clear();
+    Rect changed = picture.TakeChanged();
+    if (changed.Empty()) return;
+    CopyWindow(shown, changed.x, changed.y, changed.w, changed.h, picture, changed.x, changed.y,
+               &rects);
+    CoalesceRects(rects, kMaxRefreshRects);
+}
+
+}  // namespace platform
