@@ -19,8 +19,26 @@ std::map<std::string, WindowDefinition, std::less<>>& Definitions() {
     return definitions;
 }
 
+qsizetype Size(std::string_view s) {
+    return static_cast<qsizetype>(s.size());
+}
+
 QString ToQString(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return QString::fromUtf8(s.data(), Size(s));
+}
+
+// The control of that name among the window's descendants, found as findChild
+// finds it (each level's own children before their children), but without making
+// a string of the name: the frame loop sets a caption every frame.
+QWidget* FindControl(const QObject& parent, QUtf8StringView name) {
+    for (QObject* child : parent.children()) {
+        if (child->isWidgetType() && QAnyStringView::equal(child->objectName(), name))
+            return static_cast<QWidget*>(child);
+    }
+    for (QObject* child : parent.children()) {
+        if (QWidget* found = FindControl(*child, name)) return found;
+    }
+    return nullptr;
 }
 
 void CentreOnScreen(QWidget* window) {
@@ -159,18 +177,19 @@ void QtBackend::SetCaption(std::string_view window, std::string_view control,
                            std::string_view text) {
     QWidget* owner = FindWindow(window);
     if (!owner) return;
-    QString caption = ToQString(text);
-    QWidget* child = owner->findChild<QWidget*>(ToQString(control));
+    QWidget* child = FindControl(*owner, QUtf8StringView(control.data(), Size(control)));
     if (!child) {
         OnFault("no control " + std::string(window) + "." + std::string(control));
         return;
     }
+    // Compared before it is converted: most captions set are the ones shown.
+    QUtf8StringView caption(text.data(), Size(text));
     if (auto* label = qobject_cast<QLabel*>(child)) {
-        if (label->text() == caption) return;
-        label->setText(caption);
+        if (QAnyStringView::equal(label->text(), caption)) return;
+        label->setText(caption.toString());
     } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
-        if (button->text() == caption) return;
-        button->setText(caption);
+        if (QAnyStringView::equal(button->text(), caption)) return;
+        button->setText(caption.toString());
     } else {
         return;
     }
