@@ -108,6 +108,7 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
         qtArgv.push_back(word.data());
     int qtArgc = static_cast<int>(qtArgv.size());
     qtArgv.push_back(nullptr);
+    platform::desktop::PrepareQt();
     platform::desktop::DesktopApplication application(qtArgc, qtArgv.data());
     application.setApplicationName("Jonglara");
 

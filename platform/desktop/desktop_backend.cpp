@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 
+#include <sys/timerfd.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -11,11 +14,6 @@
 #include "platform/timer.h"
 
 namespace platform::desktop {
-
-DesktopBackend::DesktopBackend(std::string commandLine) : commandLine_(std::move(commandLine)) {
-    wake_.setSingleShot(true);
-    wake_.setTimerType(Qt::PreciseTimer);
-}
 
 namespace {
 
@@ -26,8 +24,48 @@ std::int64_t MonotonicNs() {
 }
 
 constexpr std::int64_t kNsPerMs = 1'000'000;
+constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+
+timespec AtNs(std::int64_t ns) {
+    return {static_cast<time_t>(ns / kNsPerSecond), static_cast<long>(ns % kNsPerSecond)};
+}
 
 }  // namespace
+
+void PrepareQt() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+DesktopBackend::DesktopBackend(std::string commandLine) : commandLine_(std::move(commandLine)) {
+    // A Qt timer allocates each time it starts, and a yield waits several times a
+    // frame; the descriptor is armed again with one system call. Without it, a
+    // waiting yield sleeps instead of waiting for events.
+    wakeFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (wakeFd_ < 0) return;
+    wake_ = std::make_unique<QSocketNotifier>(wakeFd_, QSocketNotifier::Read);
+    QObject::connect(wake_.get(), &QSocketNotifier::activated, [fd = wakeFd_] {
+        std::uint64_t expirations = 0;
+        if (read(fd, &expirations, sizeof expirations) < 0) return;  // read already
+    });
+}
+
+DesktopBackend::~DesktopBackend() {
+    wake_.reset();
+    if (wakeFd_ >= 0) close(wakeFd_);
+}
+
+void DesktopBackend::WaitForEvents(std::int64_t wakeNs) {
+    if (!wake_) {
+        timespec until = AtNs(wakeNs);
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
+        return;
+    }
+    // Arming it again also forgets an expiry that no wait has read.
+    itimerspec when{};
+    when.it_value = AtNs(wakeNs);
+    timerfd_settime(wakeFd_, TFD_TIMER_ABSTIME, &when, nullptr);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 std::int32_t DesktopBackend::ReadClock() {
     return static_cast<std::int32_t>(static_cast<std::uint64_t>(MonotonicNs() / kNsPerMs));
@@ -52,16 +90,13 @@ void DesktopBackend::Yield(bool mayWait, std::int32_t deadline) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     } else if (wakeNs - nowNs > 2 * kNsPerMs) {
         // Nothing to do until then unless an event comes: sleep in the event wait,
-        // with a timer (whole milliseconds) to wake us a little before it.
-        wake_.start(static_cast<int>((wakeNs - nowNs) / kNsPerMs) - 1);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        wake_.stop();
+        // woken a millisecond before it.
+        WaitForEvents(wakeNs - kNsPerMs);
     } else {
         // The last stretch: deliver what is pending, then sleep to the very moment,
         // so the frame starts on time instead of up to a millisecond late.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        timespec until{static_cast<time_t>(wakeNs / 1'000'000'000),
-                       static_cast<long>(wakeNs % 1'000'000'000)};
+        timespec until = AtNs(wakeNs);
         clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
     }
     BeforeTimers();
