@@ -105,12 +105,15 @@ class PaintCounter : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
                 pixels += static_cast<double>(r.width()) * r.height();
+                ++rects;
+            }
         }
         return QObject::eventFilter(watched, event);
     }
     double pixels = 0;
+    double rects = 0;
 };
 
 // Keeps ten balls in the air: every ball that comes to rest is thrown across.
@@ -123,7 +126,7 @@ void Juggle() {
 
 struct DesktopFigures {
     double cpuShare = 0, meanPeriod = 0, devP50 = 0, devP90 = 0, workP50 = 0, workP90 = 0;
-    double repaintPx = 0, allocsPerFrame = 0;
+    double repaintPx = 0, repaintRects = 0, allocsPerFrame = 0;
     int frames = 0;
 };
 
@@ -149,7 +152,7 @@ DesktopFigures Measure(MeasuringBackend& backend, const PaintCounter& paints, do
     work.reserve(room);
     backend.refresh.clear();
     backend.refresh.reserve(room);
-    double pixelsStart = paints.pixels;
+    double pixelsStart = paints.pixels, rectsStart = paints.rects;
     std::uint64_t allocsStart = bench::Allocations();
     double cpuStart = CpuSeconds();
     auto start = Clock::now(), last = start;
@@ -173,6 +176,7 @@ DesktopFigures Measure(MeasuringBackend& backend, const PaintCounter& paints, do
     figures.allocsPerFrame =
         static_cast<double>(bench::Allocations() - allocsStart) / figures.frames;
     figures.repaintPx = (paints.pixels - pixelsStart) / figures.frames;
+    figures.repaintRects = (paints.rects - rectsStart) / figures.frames;
     double sum = 0;
     for (double p : periods)
         sum += p;
@@ -282,6 +286,7 @@ int main(int argc, char** argv) {
     }
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::desktop::PrepareQt();
     QApplication app(argc, argv);
     MeasuringBackend backend("");
     platform::Install(&backend);
@@ -316,6 +321,8 @@ int main(int argc, char** argv) {
     std::printf("  refresh p50      %.3f ms (flying, of the frame work)\n", desktop.refreshP50);
     std::printf("  repainted        %-11.0f %.0f pixels per frame\n", flying.repaintPx,
                 still.repaintPx);
+    std::printf("                   %-11.1f %.1f rectangles per frame\n", flying.repaintRects,
+                still.repaintRects);
     std::printf("  allocations      %-11.2f %.2f per frame (the whole process)\n",
                 flying.allocsPerFrame, still.allocsPerFrame);
     std::printf("  of the game      %.2f per frame (flying, its own code without Qt's)\n",
