@@ -88,16 +88,10 @@ void DesktopBackend::Yield(bool mayWait, std::int32_t deadline) {
     std::int64_t wakeNs = (nowNs / kNsPerMs + aheadMs) * kNsPerMs;
     if (!mayWait || wakeNs <= nowNs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    } else if (wakeNs - nowNs > 2 * kNsPerMs) {
-        // Nothing to do until then unless an event comes: sleep in the event wait,
-        // woken a millisecond before it.
-        WaitForEvents(wakeNs - kNsPerMs);
     } else {
-        // The last stretch: deliver what is pending, then sleep to the very moment,
-        // so the frame starts on time instead of up to a millisecond late.
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        timespec until = AtNs(wakeNs);
-        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
+        // Nothing to do until then unless an event comes: sleep in the event wait,
+        // woken at the very moment, so the frame starts on time.
+        WaitForEvents(wakeNs);
     }
     BeforeTimers();
     TimerQueue::DeliverDue(Now(), yields_);
