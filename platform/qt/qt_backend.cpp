@@ -177,10 +177,17 @@ void QtBackend::SetCaption(std::string_view window, std::string_view control,
                            std::string_view text) {
     QWidget* owner = FindWindow(window);
     if (!owner) return;
-    QWidget* child = FindControl(*owner, QUtf8StringView(control.data(), Size(control)));
+    bool again =
+        captionWidget_ && captionControl_ == control && owner->isAncestorOf(captionWidget_);
+    QWidget* child = again ? captionWidget_.data()
+                           : FindControl(*owner, QUtf8StringView(control.data(), Size(control)));
     if (!child) {
         OnFault("no control " + std::string(window) + "." + std::string(control));
         return;
+    }
+    if (!again) {
+        captionWidget_ = child;
+        captionControl_ = control;
     }
     // Compared before it is converted: most captions set are the ones shown.
     QUtf8StringView caption(text.data(), Size(text));

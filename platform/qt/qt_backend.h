@@ -56,6 +56,10 @@ class QtBackend : public Backend {
     std::map<std::string, QPointer<QWidget>, std::less<>> loaded_;
     std::vector<QPointer<QWidget>> modal_;
     std::vector<QPointer<QWidget>> shownOrder_;
+    // The control the last caption went to: the frame loop sets the same one each
+    // frame, and it is not looked for again.
+    std::string captionControl_;
+    QPointer<QWidget> captionWidget_;
 };
 
 }  // namespace platform::qt
