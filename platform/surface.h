@@ -101,6 +101,17 @@ class Surface {
     std::uint16_t back_ = 0;
     std::vector<std::uint16_t> pixels_;
     std::vector<Tile> tiles_;
+    // Per row of tiles: the latest version any of its tiles has had, and the
+    // columns known to hold a source's tiles as of that version of the row and of
+    // the source's row, so that a copy passes over a row where nothing changed
+    // without looking at each tile.
+    struct RowCopy {
+        const Surface* copyOf = nullptr;
+        std::uint64_t sourceVersion = 0, copiedAt = 0;
+        int first = 0, last = -1;
+    };
+    std::vector<std::uint64_t> rowVersions_;
+    std::vector<RowCopy> rowCopies_;
     Rect changed_;
 };
 

@@ -149,12 +149,16 @@ Surface::Surface(int width, int height, std::uint32_t backColour)
       back_(ToHighColor(backColour)),
       pixels_(static_cast<std::size_t>(width * height), back_),
       tiles_(static_cast<std::size_t>(TileColumns() * ((height + kTileHeight - 1) / kTileHeight))),
+      rowVersions_(static_cast<std::size_t>((height + kTileHeight - 1) / kTileHeight)),
+      rowCopies_(rowVersions_.size()),
       changed_{0, 0, width, height} {
     // Fresh versions: no copy record anywhere can mistake this surface for one that
     // lived at the same address before.
     std::uint64_t version = NextVersion();
     for (Tile& tile : tiles_)
         tile.version = version;
+    for (std::uint64_t& row : rowVersions_)
+        row = version;
 }
 
 void Surface::SetPicture(const Picture& picture) {
@@ -190,9 +194,11 @@ void Surface::Touch(const Rect& r) {
     if (clip.Empty()) return;
     changed_ = changed_.United(clip);
     std::uint64_t version = NextVersion();
-    for (int ty = clip.y / kTileHeight; ty <= (clip.y + clip.h - 1) / kTileHeight; ++ty)
+    for (int ty = clip.y / kTileHeight; ty <= (clip.y + clip.h - 1) / kTileHeight; ++ty) {
+        rowVersions_[static_cast<std::size_t>(ty)] = version;
         for (int tx = clip.x / kTileWidth; tx <= (clip.x + clip.w - 1) / kTileWidth; ++tx)
             TileAt(tx, ty).version = version;
+    }
 }
 
 Rect Surface::TakeChanged() {
@@ -209,6 +215,13 @@ Rect Surface::CopyTiles(Surface& dst, const Surface& src, const Rect& window, bo
     constexpr int tw = kTileWidth, th = kTileHeight;
     const int firstColumn = window.x / tw, lastColumn = (window.x + window.w - 1) / tw;
     for (int ty = window.y / th; ty <= (window.y + window.h - 1) / th; ++ty) {
+        const auto row = static_cast<std::size_t>(ty);
+        RowCopy& rowCopy = dst.rowCopies_[row];
+        const bool rowHeld = rowCopy.copyOf == &src &&
+                             rowCopy.sourceVersion == src.rowVersions_[row] &&
+                             rowCopy.copiedAt == dst.rowVersions_[row];
+        if (rowHeld && rowCopy.first <= firstColumn && lastColumn <= rowCopy.last) continue;
+        bool allHold = true;
         Tile* tiles = &dst.TileAt(0, ty);
         const Tile* sources = &src.TileAt(0, ty);
         for (int tx = firstColumn; tx <= lastColumn; ++tx) {
@@ -234,13 +247,25 @@ Rect Surface::CopyTiles(Surface& dst, const Surface& src, const Rect& window, bo
             if (!differs.Empty()) {
                 CopyRows(dst, src, differs, 0, 0);
                 tile.version = NextVersion();
+                dst.rowVersions_[row] = tile.version;
                 copied = copied.United(differs);
                 if (parts) parts->push_back(differs);
             }
             tile.copyOf = holds ? &src : nullptr;
             tile.sourceVersion = from.version;
             tile.copiedAt = tile.version;
+            allHold = allHold && holds;
         }
+        if (!allHold) continue;
+        // The window's columns hold the source's tiles now, and so do the columns
+        // the row's record vouched for before, if it did: the copy changed nothing
+        // else in either row.
+        int first = firstColumn, last = lastColumn;
+        if (rowHeld && rowCopy.first <= lastColumn + 1 && firstColumn <= rowCopy.last + 1) {
+            first = std::min(first, rowCopy.first);
+            last = std::max(last, rowCopy.last);
+        }
+        rowCopy = {&src, src.rowVersions_[row], dst.rowVersions_[row], first, last};
     }
     dst.changed_ = dst.changed_.United(copied);
     return copied;
