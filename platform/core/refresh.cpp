@@ -30,22 +30,25 @@ void MergeInto(std::vector<Rect>& rects, std::size_t i, std::size_t j) {
 }  // namespace
 
 void CoalesceRects(std::vector<Rect>& rects, std::size_t maxRects) {
-    // A merged rectangle is larger and may now overlap or suit others: go on
-    // until a whole pass merges nothing.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            for (std::size_t j = i + 1; j < rects.size();) {
-                if (Overlap(rects[i], rects[j]) || Waste(rects[i], rects[j]) <= kRectCost) {
-                    MergeInto(rects, i, j);
-                    merged = true;
-                    j = i + 1;
-                } else {
-                    ++j;
-                }
+    // One rectangle at a time joins those kept so far, which never overlap and are
+    // never worth merging: it takes in each that it overlaps or suits, and having
+    // grown, looks at the others again. A frame's parts are many, but what is kept
+    // stays few.
+    std::size_t kept = 0;
+    for (std::size_t next = 0; next < rects.size(); ++next) {
+        Rect joining = rects[next];
+        for (std::size_t i = 0; i < kept;) {
+            if (Overlap(joining, rects[i]) || Waste(joining, rects[i]) <= kRectCost) {
+                joining = joining.United(rects[i]);
+                rects[i] = rects[--kept];
+                i = 0;
+            } else {
+                ++i;
             }
         }
+        rects[kept++] = joining;
     }
+    rects.resize(kept);
     while (rects.size() > maxRects) {
         std::size_t bestI = 0, bestJ = 1;
         long best = Waste(rects[0], rects[1]);
