@@ -1,4 +1,5 @@
 #include "screens/options_dialog.h"
+#include "screens/window_style.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,10 +27,6 @@
 
 namespace screens {
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct SliderRange {
     names::Control slider;
@@ -97,11 +94,7 @@ OptionsDialog& Dialog() {
 
 OptionsDialog::OptionsDialog() {
     using namespace assets::layout;
-    const WindowLayout& layout = Window(names::frmOptions);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(Text(layout.title));
-    setFixedSize(layout.PixelWidth(), layout.PixelHeight());
+    StyleFixedDialog(this, names::frmOptions);
     setFont(assets::DialogFont(8.25));
     std::map<std::string_view, QWidget*> containers = {{names::frmOptions, this}};
     for (const ControlLayout& c : Controls()) {

@@ -9,13 +9,10 @@
 #include "assets/fonts.h"
 #include "assets/layout.h"
 #include "screens/key_codes.h"
+#include "screens/window_style.h"
 
 namespace screens {
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The dialogs' font, a little smaller where the caption would not fit its button.
 QFont FittedButtonFont(const QString& caption, int buttonWidth) {

@@ -20,6 +20,7 @@
 #include "screens/key_codes.h"
 #include "screens/panel_commands.h"
 #include "screens/picture_button.h"
+#include "screens/window_style.h"
 
 namespace screens {
 namespace {
@@ -63,10 +64,6 @@ class PictureBox : public QFrame {
     Client* client_;
 };
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The label's font at its size, or smaller where the font's lines are taller than
 // the label, so that no descender is cut.
 QFont FittedFont(const assets::layout::ControlLayout& c) {
@@ -109,12 +106,8 @@ QWidget* CreateControl(const assets::layout::ControlLayout& c, QWidget* containe
 
 StageWindowWidget::StageWindowWidget() {
     using namespace assets::layout;
-    const WindowLayout& layout = Window(names::Form1);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(Text(layout.title));
+    StyleFixedDialog(this, names::Form1);
     setWindowIcon(QPixmap::fromImage(assets::art::WindowIcon()));
-    setFixedSize(layout.PixelWidth(), layout.PixelHeight());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     shownRects_.reserve(4 * platform::kMaxRefreshRects);

@@ -9,16 +9,12 @@
 #include <sstream>
 
 namespace testing_support {
-namespace {
-
-std::string Quote(const std::string& s) {
+std::string ShellQuote(const std::string& word) {
     std::string out = "'";
-    for (char c : s)
+    for (char c : word)
         out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
-
-}  // namespace
 
 ProgramRun RunProgram(const std::vector<std::string>& command,
                       const std::vector<std::string>& environment) {
@@ -26,12 +22,12 @@ ProgramRun RunProgram(const std::vector<std::string>& command,
     std::string errPath = folder + "/stderr.txt";
     std::string line = "env ";
     for (const auto& setting : environment)
-        if (setting.rfind("-u ", 0) == 0) line += "-u " + Quote(setting.substr(3)) + " ";
+        if (setting.rfind("-u ", 0) == 0) line += "-u " + ShellQuote(setting.substr(3)) + " ";
     for (const auto& setting : environment)
-        if (setting.rfind("-u ", 0) != 0) line += Quote(setting) + " ";
+        if (setting.rfind("-u ", 0) != 0) line += ShellQuote(setting) + " ";
     for (const auto& word : command)
-        line += Quote(word) + " ";
-    line += "2>" + Quote(errPath);
+        line += ShellQuote(word) + " ";
+    line += "2>" + ShellQuote(errPath);
     ProgramRun run;
     FILE* pipe = popen(line.c_str(), "r");
     char buffer[65536];

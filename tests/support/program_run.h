@@ -18,6 +18,9 @@ ProgramRun RunProgram(const std::vector<std::string>& command,
 
 // A fresh folder of its own under /tmp.
 std::string TempFolder();
+
+// A word for the shell, quoted so that it stays one word whatever it holds.
+std::string ShellQuote(const std::string& word);
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 // The file's lines, without their line feeds.

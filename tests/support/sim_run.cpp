@@ -1,5 +1,7 @@
 #include "support/sim_run.h"
 
+#include "support/program_run.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,13 +13,6 @@
 
 namespace testing_support {
 namespace {
-
-std::string Quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path);
@@ -52,20 +47,20 @@ SimRun Run(const std::string& scriptPath, const std::vector<std::string>& option
     for (const auto& setting : environment) {
         if (setting.rfind("-u ", 0) == 0) {
             add("-u");
-            add(Quote(setting.substr(3)));
+            add(ShellQuote(setting.substr(3)));
         }
     }
     for (const auto& setting : environment)
-        if (setting.rfind("-u ", 0) != 0) add(Quote(setting));
+        if (setting.rfind("-u ", 0) != 0) add(ShellQuote(setting));
     if (wallSeconds > 0) {
         add("timeout -s KILL");
         add(std::to_string(wallSeconds));
     }
-    add(Quote(JONGLARA_SIM));
+    add(ShellQuote(JONGLARA_SIM));
     for (const auto& option : options)
-        add(Quote(option));
-    add(Quote(scriptPath));
-    add("2>" + Quote(errPath));
+        add(ShellQuote(option));
+    add(ShellQuote(scriptPath));
+    add("2>" + ShellQuote(errPath));
     add(redirect);
 
     SimRun run;

@@ -1,0 +1,19 @@
+#include "screens/window_style.h"
+
+#include "assets/layout.h"
+
+namespace screens {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void StyleFixedDialog(QWidget* window, std::string_view name) {
+    const assets::layout::WindowLayout& layout = assets::layout::Window(name);
+    window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setWindowTitle(Text(layout.title));
+    window->setFixedSize(layout.PixelWidth(), layout.PixelHeight());
+}
+
+}  // namespace screens
