@@ -1,4 +1,5 @@
 #include "platform/desktop/player_input.h"
+#include "platform/sim/key_names.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -48,41 +49,14 @@ std::string ControlName(QWidget* widget) {
 
 }  // namespace
 
+// A key's name in a script; "" for a key the game's scripts do not name, or one
+// held with Ctrl, Alt or Meta (a modifier key alone is named).
 std::string KeyName(int key, Qt::KeyboardModifiers modifiers) {
     bool modifierKey = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt;
     if (!modifierKey && (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         return {};
     }
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return std::string(1, static_cast<char>(key));
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return std::string(1, static_cast<char>(key));
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return "F" + std::to_string(key - Qt::Key_F1 + 1);
-    switch (key) {
-        case Qt::Key_Space:
-            return "Space";
-        case Qt::Key_Escape:
-            return "Esc";
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return "Enter";
-        case Qt::Key_Tab:
-            return "Tab";
-        case Qt::Key_Shift:
-            return "Shift";
-        case Qt::Key_Control:
-            return "Ctrl";
-        case Qt::Key_Alt:
-            return "Alt";
-        case Qt::Key_Left:
-            return "Left";
-        case Qt::Key_Right:
-            return "Right";
-        case Qt::Key_Up:
-            return "Up";
-        case Qt::Key_Down:
-            return "Down";
-        default:
-            return {};
-    }
+    return sim::NameOfKey(key);
 }
 
 PlayerInput::PlayerInput(qt::QtBackend& windows, std::function<void(const ScriptLine&)> perform,

@@ -14,9 +14,6 @@
 namespace platform::sim {
 namespace {
 
-constexpr std::array<const char*, 12> kNamedKeys = {
-    "Space", "Esc", "Enter", "Tab", "Shift", "Ctrl", "Alt", "Left", "Right", "Up", "Down", ""};
-
 [[noreturn]] void Fail(int lineNumber, const std::string& why) {
     throw ScriptError("script line " + std::to_string(lineNumber) + ": " + why);
 }
@@ -43,20 +40,6 @@ Verb ParseVerb(const std::string& word, int lineNumber) {
 }
 
 }  // namespace
-
-bool IsKeyName(const std::string& name) {
-    if (name.size() == 1) return std::isalnum(static_cast<unsigned char>(name[0])) != 0;
-    if (std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
-                     [&](const char* k) { return *k && name == k; }) != kNamedKeys.end()) {
-        return true;
-    }
-    if (name.size() >= 2 && name[0] == 'F') {
-        int n = 0;
-        auto [ptr, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
-        return ec == std::errc() && ptr == name.data() + name.size() && n >= 1 && n <= 12;
-    }
-    return false;
-}
 
 std::vector<ScriptLine> ParseScript(std::istream& in) {
     std::vector<ScriptLine> lines;

@@ -21,38 +21,11 @@
 #include <cstring>
 
 #include "platform/sim/input.h"
+#include "platform/sim/key_names.h"
 #include "platform/sim/sim_backend.h"
 
 namespace platform::sim {
 namespace {
-
-struct KeyInfo {
-    int key = 0;
-    QString text;
-};
-
-KeyInfo LookUpKey(const std::string& name) {
-    if (name.size() == 1) {
-        char c = name[0];
-        if (std::isalpha(static_cast<unsigned char>(c))) {
-            char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return {Qt::Key_A + (lower - 'a'), QString(QChar(lower))};
-        }
-        return {Qt::Key_0 + (c - '0'), QString(QChar(c))};
-    }
-    if (name == "Space") return {Qt::Key_Space, " "};
-    if (name == "Esc") return {Qt::Key_Escape, QString(QChar(27))};
-    if (name == "Enter") return {Qt::Key_Return, "\r"};
-    if (name == "Tab") return {Qt::Key_Tab, "\t"};
-    if (name == "Shift") return {Qt::Key_Shift, {}};
-    if (name == "Ctrl") return {Qt::Key_Control, {}};
-    if (name == "Alt") return {Qt::Key_Alt, {}};
-    if (name == "Left") return {Qt::Key_Left, {}};
-    if (name == "Right") return {Qt::Key_Right, {}};
-    if (name == "Up") return {Qt::Key_Up, {}};
-    if (name == "Down") return {Qt::Key_Down, {}};
-    return {Qt::Key_F1 + (std::stoi(name.substr(1)) - 1), {}};  // F1 to F12
-}
 
 // A point of the window's own picture, outside every control.
 bool FindBarePoint(QWidget* window, QPoint& point) {
@@ -163,14 +136,15 @@ QWidget* ReachableControl(const qt::QtBackend& windows, const std::string& targe
 InputAction PressKey(qt::QtBackend& windows, const std::string& name) {
     QPointer<QWidget> window = windows.ActiveWindow();
     if (!window) return {"no window is open", {}};
-    return {{}, [window, name] {
+    std::optional<ScriptKey> found = KeyByName(name);
+    if (!found) return {"no key named " + name, {}};  // the script's reader lets none through
+    return {{}, [window, key = *found] {
                 QPointer<QWidget> target =
                     window->focusWidget() ? window->focusWidget() : window.data();
-                KeyInfo key = LookUpKey(name);
-                QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier, key.text);
+                QKeyEvent press(QEvent::KeyPress, key.qtKey, Qt::NoModifier, key.text);
                 QCoreApplication::sendEvent(target, &press);
                 if (!target) return;  // the key closed its window: no key-up to deliver
-                QKeyEvent release(QEvent::KeyRelease, key.key, Qt::NoModifier, key.text);
+                QKeyEvent release(QEvent::KeyRelease, key.qtKey, Qt::NoModifier, key.text);
                 QCoreApplication::sendEvent(target, &release);
             }};
 }

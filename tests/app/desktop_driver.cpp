@@ -34,6 +34,7 @@
 #include "platform/backend.h"
 #include "platform/desktop/player_input.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/sim/key_names.h"
 
 namespace {
 
@@ -52,11 +53,8 @@ QWidget* Find(const std::string& target) {
 }
 
 int QtKey(const std::string& name) {
-    for (int key = 0; key < 0x7f; ++key)
-        if (platform::desktop::KeyName(key, Qt::NoModifier) == name) return key;
-    for (int key = Qt::Key_Escape; key <= Qt::Key_F12; ++key)
-        if (platform::desktop::KeyName(key, Qt::NoModifier) == name) return key;
-    return 0;
+    std::optional<platform::sim::ScriptKey> key = platform::sim::KeyByName(name);
+    return key ? key->qtKey : 0;
 }
 
 // Sent as the window system sends them: a press gives the focus as a click does.
