@@ -17,13 +17,11 @@ namespace {
 // The dialogs' font, a little smaller where the caption would not fit its button.
 QFont FittedButtonFont(const QString& caption, int buttonWidth) {
     constexpr int kMargin = 10;
-    double points = 8.25;
-    QFont font = assets::DialogFont(points);
-    while (QFontMetrics(font).horizontalAdvance(caption) > buttonWidth - kMargin && points > 6) {
-        points -= 0.25;
-        font = assets::DialogFont(points);
-    }
-    return font;
+    return FittedFont(
+        8.25, [](double points) { return assets::DialogFont(points); },
+        [&](const QFontMetrics& m) {
+            return m.horizontalAdvance(caption) <= buttonWidth - kMargin;
+        });
 }
 
 }  // namespace

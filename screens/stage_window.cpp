@@ -66,19 +66,14 @@ class PictureBox : public QFrame {
 
 // The label's font at its size, or smaller where the font's lines are taller than
 // the label, so that no descender is cut.
-QFont FittedFont(const assets::layout::ControlLayout& c) {
-    double points = c.pointSize;
-    QFont font = assets::BoldLabelFont(points);
-    while (QFontMetrics(font).height() > c.PixelHeight() && points > 6) {
-        points -= 0.25;
-        font = assets::BoldLabelFont(points);
-    }
-    return font;
+QFont LabelFont(const assets::layout::ControlLayout& c) {
+    return FittedFont(c.pointSize, assets::BoldLabelFont,
+                      [&](const QFontMetrics& m) { return m.height() <= c.PixelHeight(); });
 }
 
 QLabel* CreateLabel(const assets::layout::ControlLayout& c, QWidget* container) {
     auto* label = new QLabel(Text(c.caption), container);
-    label->setFont(FittedFont(c));
+    label->setFont(LabelFont(c));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette white = label->palette();
     white.setColor(QPalette::WindowText, Qt::white);

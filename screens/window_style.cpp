@@ -8,6 +8,17 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QFont FittedFont(double points, const std::function<QFont(double)>& make,
+                 const std::function<bool(const QFontMetrics&)>& fits) {
+    constexpr double kStep = 0.25, kSmallest = 6;
+    QFont font = make(points);
+    while (!fits(QFontMetrics(font)) && points > kSmallest) {
+        points -= kStep;
+        font = make(points);
+    }
+    return font;
+}
+
 void StyleFixedDialog(QWidget* window, std::string_view name) {
     const assets::layout::WindowLayout& layout = assets::layout::Window(name);
     window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
