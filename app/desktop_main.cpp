@@ -70,9 +70,9 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
     platform::desktop::LoggedRun run;
     if (!options.replay.empty()) {
         try {
-            run.replay = platform::sim::ReadRecording(options.replay);
+            run.replay = platform::tape::ReadRecording(options.replay);
             run.replayName = options.replay;
-        } catch (const platform::sim::RecordingError& e) {
+        } catch (const platform::tape::RecordingError& e) {
             std::fprintf(stderr, "jonglara: %s: %s\n", options.replay.c_str(), e.what());
             return 2;
         }

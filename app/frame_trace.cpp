@@ -4,8 +4,8 @@
 
 namespace app {
 
-platform::sim::TraceLine FrameLine(std::int64_t t, engine::FrameKind kind, int number) {
-    using platform::sim::JsonSingle;
+platform::tape::TraceLine FrameLine(std::int64_t t, engine::FrameKind kind, int number) {
+    using platform::tape::JsonSingle;
     const engine::StageWindow& form = engine::Form1();
     std::string balls = "[";
     for (int slot = 1; slot <= form.NumBalls; ++slot) {
@@ -22,7 +22,7 @@ platform::sim::TraceLine FrameLine(std::int64_t t, engine::FrameKind kind, int n
         balls += ']';
     }
     balls += "]";
-    platform::sim::TraceLine line(t);
+    platform::tape::TraceLine line(t);
     line.Add(kind == engine::FrameKind::Frame ? "frame" : "drop", number)
         .Add("NumBalls", form.NumBalls)
         .Add("LeftHand", form.LeftHand)

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "engine/frame_loop.h"
-#include "platform/sim/trace.h"
+#include "platform/tape/trace.h"
 
 namespace app {
 
-platform::sim::TraceLine FrameLine(std::int64_t t, engine::FrameKind kind, int number);
+platform::tape::TraceLine FrameLine(std::int64_t t, engine::FrameKind kind, int number);
 
 }  // namespace app

@@ -19,6 +19,7 @@ namespace app {
 namespace {
 
 using namespace platform::sim;
+using namespace platform::tape;
 
 // Qt's offscreen platform has no window manager, and says so whenever a window is
 // raised or given size hints: notes about the platform, not about the program.

@@ -9,15 +9,15 @@
 #include <ctime>
 #include <utility>
 
-#include "platform/sim/event_lines.h"
-#include "platform/sim/input.h"
-#include "platform/sim/sound_devices.h"
+#include "platform/tape/event_lines.h"
+#include "platform/tape/input.h"
+#include "platform/tape/sound_devices.h"
 #include "platform/timer.h"
 
 namespace platform::desktop {
 namespace {
 
-using sim::ScriptLine;
+using tape::ScriptLine;
 
 std::int32_t Plus(std::int32_t reading, std::int64_t ms) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(reading) +
@@ -48,13 +48,13 @@ LoggedDesktopBackend::LoggedDesktopBackend(std::string commandLine, DesktopAppli
     if (run_.replay) {
         first_ = now_ = run_.replay->header.clock;
         replayStart_ = ReadClock();
-        sim::Replay::Hooks hooks;
+        tape::Replay::Hooks hooks;
         hooks.reach = [this](std::int64_t ms) {
             WaitUntil(ms);
             now_ = Plus(first_, ms);
         };
         hooks.perform = [this](const ScriptLine& line) {
-            sim::InputAction action = sim::ResolveInput(*this, line);
+            tape::InputAction action = tape::ResolveInput(*this, line);
             if (action.why.empty()) {
                 ++replayPerforming_;
                 action.apply();
@@ -67,14 +67,14 @@ LoggedDesktopBackend::LoggedDesktopBackend(std::string commandLine, DesktopAppli
             std::fprintf(stderr, "jonglara: %s: %s\n", run_.replayName.c_str(), why.c_str());
             End(nullptr, 2);
         };
-        replay_ = std::make_unique<sim::Replay>(std::move(*run_.replay), std::move(hooks));
+        replay_ = std::make_unique<tape::Replay>(std::move(*run_.replay), std::move(hooks));
         app.SetGate([this](QObject* receiver, QEvent* event, const std::function<bool()>& deliver) {
             return ReplayGate(receiver, event, deliver);
         });
     }
     if (run_.record) {
-        writer_ = std::make_unique<sim::RecordingWriter>(
-            run_.record, sim::RecordingHeader{DesktopBackend::CommandLine(), 16, first_});
+        writer_ = std::make_unique<tape::RecordingWriter>(
+            run_.record, tape::RecordingHeader{DesktopBackend::CommandLine(), 16, first_});
         CheckRecording();
         input_ = std::make_unique<PlayerInput>(
             *this, [this](const ScriptLine& line) { Perform(line); },
@@ -91,7 +91,7 @@ std::int64_t LoggedDesktopBackend::Elapsed() const {
     return static_cast<std::uint32_t>(now_) - static_cast<std::uint32_t>(first_);
 }
 
-void LoggedDesktopBackend::WriteTrace(const sim::TraceLine& line) {
+void LoggedDesktopBackend::WriteTrace(const tape::TraceLine& line) {
     if (!run_.trace || traceFailed_) return;
     std::string text = line.Text() + "\n";
     if (std::fwrite(text.data(), 1, text.size(), run_.trace) != text.size()) {
@@ -139,7 +139,7 @@ void LoggedDesktopBackend::BeforeTimers() {
 
 void LoggedDesktopBackend::Perform(const ScriptLine& line) {
     now_ = ReadClock();
-    sim::InputAction action = sim::ResolveInput(*this, line);
+    tape::InputAction action = tape::ResolveInput(*this, line);
     if (!action.why.empty()) return;  // it would change nothing
     if (writer_) writer_->Input(Elapsed(), line);
     ++input_->performing;
@@ -149,7 +149,7 @@ void LoggedDesktopBackend::Perform(const ScriptLine& line) {
 
 bool LoggedDesktopBackend::Admit(const ScriptLine& line) {
     now_ = ReadClock();
-    if (!sim::ResolveInput(*this, line).why.empty()) return false;
+    if (!tape::ResolveInput(*this, line).why.empty()) return false;
     if (writer_) writer_->Input(Elapsed(), line);
     return true;
 }
@@ -199,7 +199,7 @@ void LoggedDesktopBackend::EndProgram() {
 }
 
 void LoggedDesktopBackend::End(const char* reason, int status) {
-    if (reason) WriteTrace(sim::EndLine(Elapsed(), reason));
+    if (reason) WriteTrace(tape::EndLine(Elapsed(), reason));
     if (run_.trace && std::fflush(run_.trace) != 0 && !traceFailed_) {
         std::fprintf(stderr, "jonglara: cannot write the trace %s: %s\n", run_.traceName.c_str(),
                      std::strerror(errno));
@@ -215,8 +215,8 @@ std::unique_ptr<SoundDevice> LoggedDesktopBackend::OpenSoundDevice() {
         if (!replay_->Device()) return nullptr;
         // The loads go as they went; a sound this machine cannot play stays silent.
         device =
-            sim::OutcomeDevice(DesktopBackend::OpenSoundDevice(),
-                               [this](const std::string& file) { return replay_->Load(file); });
+            tape::OutcomeDevice(DesktopBackend::OpenSoundDevice(),
+                                [this](const std::string& file) { return replay_->Load(file); });
     } else {
         device = DesktopBackend::OpenSoundDevice();
         if (writer_) {
@@ -225,45 +225,45 @@ std::unique_ptr<SoundDevice> LoggedDesktopBackend::OpenSoundDevice() {
         }
         if (!device) return nullptr;
     }
-    return sim::ReportingDevice(
+    return tape::ReportingDevice(
         std::move(device),
         [this](std::string_view op, std::string_view buffer, std::string_view file, bool ok) {
             if (writer_ && op == "load") {
                 writer_->Load(Elapsed(), std::string(file), ok);
                 CheckRecording();
             }
-            WriteTrace(sim::SoundLine(Elapsed(), op, buffer, file, ok));
+            WriteTrace(tape::SoundLine(Elapsed(), op, buffer, file, ok));
         });
 }
 
 void LoggedDesktopBackend::TimerSwitched(const Timer& timer) {
-    WriteTrace(sim::TimerLine(Elapsed(), timer.Name(), timer.Enabled()));
+    WriteTrace(tape::TimerLine(Elapsed(), timer.Name(), timer.Enabled()));
 }
 
 void LoggedDesktopBackend::OnShow(std::string_view name, bool modal) {
-    WriteTrace(sim::ShowLine(Elapsed(), name, modal));
+    WriteTrace(tape::ShowLine(Elapsed(), name, modal));
 }
 
 void LoggedDesktopBackend::OnClose(std::string_view name) {
-    WriteTrace(sim::CloseLine(Elapsed(), name));
+    WriteTrace(tape::CloseLine(Elapsed(), name));
 }
 
 void LoggedDesktopBackend::OnCaption(std::string_view control, std::string_view text) {
-    WriteTrace(sim::CaptionLine(Elapsed(), control, text));
+    WriteTrace(tape::CaptionLine(Elapsed(), control, text));
 }
 
 void LoggedDesktopBackend::OnMsgBox(std::string_view title, std::string_view text,
                                     MsgBoxButtons buttons, MsgBoxIcon icon) {
-    WriteTrace(sim::MsgBoxLine(Elapsed(), title, text, buttons, icon));
+    WriteTrace(tape::MsgBoxLine(Elapsed(), title, text, buttons, icon));
 }
 
 void LoggedDesktopBackend::OnAnswer(MsgBoxResult button) {
-    WriteTrace(sim::AnswerLine(Elapsed(), button));
+    WriteTrace(tape::AnswerLine(Elapsed(), button));
 }
 
 void LoggedDesktopBackend::OnFault(const std::string& what) {
     DesktopBackend::OnFault(what);
-    WriteTrace(sim::FaultLine(Elapsed(), what));
+    WriteTrace(tape::FaultLine(Elapsed(), what));
 }
 
 }  // namespace platform::desktop

@@ -14,9 +14,9 @@
 #include "platform/desktop/desktop_application.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/desktop/player_input.h"
-#include "platform/sim/recording.h"
-#include "platform/sim/replay.h"
-#include "platform/sim/trace.h"
+#include "platform/tape/recording.h"
+#include "platform/tape/replay.h"
+#include "platform/tape/trace.h"
 
 namespace platform::desktop {
 
@@ -25,7 +25,7 @@ struct LoggedRun {
     std::string recordName;
     std::FILE* trace = nullptr;  // the trace to write, if any
     std::string traceName;
-    std::optional<sim::Recording> replay;  // the recording to show, if any
+    std::optional<tape::Recording> replay;  // the recording to show, if any
     std::string replayName;
 };
 
@@ -36,7 +36,7 @@ class LoggedDesktopBackend : public DesktopBackend {
     // Ms since the first reading: the trace's time.
     std::int64_t Elapsed() const;
     bool Tracing() const { return run_.trace != nullptr; }
-    void WriteTrace(const sim::TraceLine& line);
+    void WriteTrace(const tape::TraceLine& line);
 
     std::int32_t Now() override;
     void Yield(bool mayWait, std::int32_t deadline) override;
@@ -58,9 +58,9 @@ class LoggedDesktopBackend : public DesktopBackend {
 
   private:
     // The player's input while recording: performed, and written first.
-    void Perform(const sim::ScriptLine& line);
-    bool Admit(const sim::ScriptLine& line);
-    void Note(const sim::ScriptLine& line);
+    void Perform(const tape::ScriptLine& line);
+    bool Admit(const tape::ScriptLine& line);
+    void Note(const tape::ScriptLine& line);
     // Replaying: the player's input does nothing, but a close box ends the show.
     bool ReplayGate(QObject* receiver, QEvent* event, const std::function<bool()>& deliver);
     // Waits in real time, showing what comes, until `ms` after the replay's start.
@@ -72,8 +72,8 @@ class LoggedDesktopBackend : public DesktopBackend {
     std::int32_t first_ = 0;  // the first reading
     std::int32_t now_ = 0;    // the reading the game sees
     std::unique_ptr<PlayerInput> input_;
-    std::unique_ptr<sim::RecordingWriter> writer_;
-    std::unique_ptr<sim::Replay> replay_;
+    std::unique_ptr<tape::RecordingWriter> writer_;
+    std::unique_ptr<tape::Replay> replay_;
     std::int32_t replayStart_ = 0;  // the real reading the replay's first one stands for
     std::uint64_t replayYields_ = 0;
     int replayPerforming_ = 0;  // set while a replayed input is performed

@@ -1,5 +1,5 @@
 #include "platform/desktop/player_input.h"
-#include "platform/sim/key_names.h"
+#include "platform/tape/key_names.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -13,8 +13,8 @@
 namespace platform::desktop {
 namespace {
 
-using sim::ScriptLine;
-using sim::Verb;
+using tape::ScriptLine;
+using tape::Verb;
 
 ScriptLine Line(Verb verb, std::string target, std::string value = {}) {
     ScriptLine line;
@@ -56,7 +56,7 @@ std::string KeyName(int key, Qt::KeyboardModifiers modifiers) {
     if (!modifierKey && (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         return {};
     }
-    return sim::NameOfKey(key);
+    return tape::NameOfKey(key);
 }
 
 PlayerInput::PlayerInput(qt::QtBackend& windows, std::function<void(const ScriptLine&)> perform,

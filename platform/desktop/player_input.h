@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/qt/qt_backend.h"
-#include "platform/sim/script.h"
+#include "platform/tape/script.h"
 
 namespace platform::desktop {
 
@@ -23,9 +23,9 @@ class PlayerInput {
   public:
     // `perform` performs a line; `admit` records a line if it applies, for the event
     // that brought it to apply it; `note` records a line that has already happened.
-    PlayerInput(qt::QtBackend& windows, std::function<void(const sim::ScriptLine&)> perform,
-                std::function<bool(const sim::ScriptLine&)> admit,
-                std::function<void(const sim::ScriptLine&)> note);
+    PlayerInput(qt::QtBackend& windows, std::function<void(const tape::ScriptLine&)> perform,
+                std::function<bool(const tape::ScriptLine&)> admit,
+                std::function<void(const tape::ScriptLine&)> note);
 
     // The application's gate.
     bool Filter(QObject* receiver, QEvent* event, const std::function<bool()>& deliver);
@@ -45,9 +45,9 @@ class PlayerInput {
     std::map<std::string, std::string> Snapshot() const;
 
     qt::QtBackend& windows_;
-    std::function<void(const sim::ScriptLine&)> perform_;
-    std::function<bool(const sim::ScriptLine&)> admit_;
-    std::function<void(const sim::ScriptLine&)> note_;
+    std::function<void(const tape::ScriptLine&)> perform_;
+    std::function<bool(const tape::ScriptLine&)> admit_;
+    std::function<void(const tape::ScriptLine&)> note_;
     QPointer<QWidget> pressed_;
 };
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/sim/event_lines.h"
-#include "platform/sim/input.h"
+#include "platform/tape/event_lines.h"
+#include "platform/tape/input.h"
 #include "platform/timer.h"
 
 namespace platform::sim {
@@ -21,7 +21,8 @@ constexpr int kDivergedStatus = 2;
 
 }  // namespace
 
-SimBackend::SimBackend(SimOptions options, std::vector<ScriptLine> script, std::FILE* traceOut)
+SimBackend::SimBackend(SimOptions options, std::vector<tape::ScriptLine> script,
+                       std::FILE* traceOut)
     : options_(std::move(options)),
       script_(std::move(script)),
       trace_(traceOut),
@@ -31,18 +32,18 @@ std::int32_t SimBackend::Now() {
     return clock_.Now();
 }
 
-void SimBackend::StartReplay(Recording recording, std::string name) {
+void SimBackend::StartReplay(tape::Recording recording, std::string name) {
     options_.args = recording.header.args;
     options_.bpp = recording.header.bpp;
     options_.clockStart = recording.header.clock;
     clock_ = VirtualClock(recording.header.clock);
-    Replay::Hooks hooks;
+    tape::Replay::Hooks hooks;
     hooks.reach = [this](std::int64_t ms) {
         if (ms > options_.until) Finish("time");
         clock_.MoveTo(ms);
     };
-    hooks.perform = [this](const ScriptLine& line) {
-        InputAction action = ResolveInput(*this, line);
+    hooks.perform = [this](const tape::ScriptLine& line) {
+        tape::InputAction action = tape::ResolveInput(*this, line);
         if (action.why.empty()) action.apply();
         return action.why;
     };
@@ -55,7 +56,7 @@ void SimBackend::StartReplay(Recording recording, std::string name) {
         std::fflush(nullptr);
         std::_Exit(kDivergedStatus);
     };
-    replay_ = std::make_unique<Replay>(std::move(recording), std::move(hooks));
+    replay_ = std::make_unique<tape::Replay>(std::move(recording), std::move(hooks));
 }
 
 void SimBackend::ReplayYield() {
@@ -77,7 +78,7 @@ void SimBackend::Yield(bool /*mayWait*/, std::int32_t /*deadline*/) {
     if (clock_.Elapsed() + 1 > options_.until) Finish("time");
     clock_.Advance();
     while (nextLine_ < script_.size() && script_[nextLine_].time <= clock_.Elapsed()) {
-        ScriptLine line = script_[nextLine_++];
+        tape::ScriptLine line = script_[nextLine_++];
         Perform(line);
     }
     clock_.DeliverTimers();
@@ -86,7 +87,7 @@ void SimBackend::Yield(bool /*mayWait*/, std::int32_t /*deadline*/) {
 }
 
 void SimBackend::Finish(std::string_view reason) {
-    Write(EndLine(clock_.Elapsed(), reason));
+    Write(tape::EndLine(clock_.Elapsed(), reason));
     if (!trace_.Flush()) TraceFailed();
     if (cleanup_) cleanup_();
     if (ender_) ender_();
@@ -95,7 +96,7 @@ void SimBackend::Finish(std::string_view reason) {
 }
 
 void SimBackend::OnFault(const std::string& what) {
-    Write(FaultLine(clock_.Elapsed(), what));
+    Write(tape::FaultLine(clock_.Elapsed(), what));
     if (!trace_.Flush()) TraceFailed();
     std::fprintf(stderr, "jonglara-sim: the program's fault: %s\n", what.c_str());
     if (cleanup_) cleanup_();
@@ -112,28 +113,28 @@ void SimBackend::TraceFailed() {
 }
 
 void SimBackend::TimerSwitched(const Timer& timer) {
-    Write(TimerLine(clock_.Elapsed(), timer.Name(), timer.Enabled()));
+    Write(tape::TimerLine(clock_.Elapsed(), timer.Name(), timer.Enabled()));
 }
 
 void SimBackend::OnShow(std::string_view name, bool modal) {
-    Write(ShowLine(clock_.Elapsed(), name, modal));
+    Write(tape::ShowLine(clock_.Elapsed(), name, modal));
 }
 
 void SimBackend::OnClose(std::string_view name) {
-    Write(CloseLine(clock_.Elapsed(), name));
+    Write(tape::CloseLine(clock_.Elapsed(), name));
 }
 
 void SimBackend::OnCaption(std::string_view control, std::string_view text) {
-    Write(CaptionLine(clock_.Elapsed(), control, text));
+    Write(tape::CaptionLine(clock_.Elapsed(), control, text));
 }
 
 void SimBackend::OnMsgBox(std::string_view title, std::string_view text, MsgBoxButtons buttons,
                           MsgBoxIcon icon) {
-    Write(MsgBoxLine(clock_.Elapsed(), title, text, buttons, icon));
+    Write(tape::MsgBoxLine(clock_.Elapsed(), title, text, buttons, icon));
 }
 
 void SimBackend::OnAnswer(MsgBoxResult button) {
-    Write(AnswerLine(clock_.Elapsed(), button));
+    Write(tape::AnswerLine(clock_.Elapsed(), button));
 }
 
 void SimBackend::Repaint(QWidget* window) {

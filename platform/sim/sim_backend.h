@@ -10,9 +10,9 @@
 #include "platform/core/virtual_clock.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/sim/options.h"
-#include "platform/sim/replay.h"
-#include "platform/sim/script.h"
-#include "platform/sim/trace.h"
+#include "platform/tape/replay.h"
+#include "platform/tape/script.h"
+#include "platform/tape/trace.h"
 
 namespace platform::sim {
 
@@ -25,16 +25,16 @@ constexpr int kRunFailed = 4;
 
 class SimBackend : public qt::QtBackend {
   public:
-    SimBackend(SimOptions options, std::vector<ScriptLine> script, std::FILE* traceOut);
+    SimBackend(SimOptions options, std::vector<tape::ScriptLine> script, std::FILE* traceOut);
 
     // Virtual ms since the run's start.
     std::int64_t Elapsed() const { return clock_.Elapsed(); }
     const SimOptions& Options() const { return options_; }
     // A trace that cannot be written ends the run at once, with kRunFailed.
-    void Write(const TraceLine& line) {
+    void Write(const tape::TraceLine& line) {
         if (!trace_.Write(line)) TraceFailed();
     }
-    TraceLine Line() const { return TraceLine(clock_.Elapsed()); }
+    tape::TraceLine Line() const { return tape::TraceLine(clock_.Elapsed()); }
 
     // Writes the end line and ends the run. What ends it can be replaced (a test
     // in the same process throws instead); by default the process exits with 0.
@@ -46,7 +46,7 @@ class SimBackend : public qt::QtBackend {
     // Plays the recording instead of the script: its header gives the command line,
     // the display depth and the clock's first reading. A recording the program
     // does not follow ends the run with a message naming the line and status 2.
-    void StartReplay(Recording recording, std::string name);
+    void StartReplay(tape::Recording recording, std::string name);
 
     std::int32_t Now() override;
     void Yield(bool mayWait, std::int32_t deadline) override;
@@ -71,20 +71,20 @@ class SimBackend : public qt::QtBackend {
 
   private:
     [[noreturn]] void TraceFailed();
-    void Perform(const ScriptLine& line);
+    void Perform(const tape::ScriptLine& line);
     void ReplayYield();
     // Returns why the shot could not be taken, or an empty string.
     std::string Shot(const std::string& path);
 
     SimOptions options_;
-    std::vector<ScriptLine> script_;
+    std::vector<tape::ScriptLine> script_;
     std::size_t nextLine_ = 0;
-    TraceWriter trace_;
+    tape::TraceWriter trace_;
     std::function<void()> ender_;
     std::function<void()> cleanup_;
     VirtualClock clock_;
     std::string appPath_ = ".";
-    std::unique_ptr<Replay> replay_;
+    std::unique_ptr<tape::Replay> replay_;
 };
 
 }  // namespace platform::sim

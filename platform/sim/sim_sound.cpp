@@ -1,9 +1,9 @@
 // The sim's sound device: every load and play succeeds, unless the run says
 // otherwise, and each is written to the trace. A replay's loads succeed or fail
 // as the recording says.
-#include "platform/sim/event_lines.h"
 #include "platform/sim/sim_backend.h"
-#include "platform/sim/sound_devices.h"
+#include "platform/tape/event_lines.h"
+#include "platform/tape/sound_devices.h"
 
 namespace platform::sim {
 
@@ -18,10 +18,10 @@ std::unique_ptr<SoundDevice> SimBackend::OpenSoundDevice() {
             return !(options_.sound == SoundMode::Missing && file == options_.missingFile);
         };
     }
-    return ReportingDevice(
-        OutcomeDevice(nullptr, std::move(loads)),
+    return tape::ReportingDevice(
+        tape::OutcomeDevice(nullptr, std::move(loads)),
         [this](std::string_view op, std::string_view buffer, std::string_view file, bool ok) {
-            Write(SoundLine(clock_.Elapsed(), op, buffer, file, ok));
+            Write(tape::SoundLine(clock_.Elapsed(), op, buffer, file, ok));
         });
 }
 

@@ -34,7 +34,7 @@
 #include "platform/backend.h"
 #include "platform/desktop/player_input.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/sim/key_names.h"
+#include "platform/tape/key_names.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ QWidget* Find(const std::string& target) {
 }
 
 int QtKey(const std::string& name) {
-    std::optional<platform::sim::ScriptKey> key = platform::sim::KeyByName(name);
+    std::optional<platform::tape::ScriptKey> key = platform::tape::KeyByName(name);
     return key ? key->qtKey : 0;
 }
 

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace platform::sim;
+using namespace platform::tape;
 
 class ModalTest : public ::testing::Test {
   protected:

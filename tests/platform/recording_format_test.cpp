@@ -6,16 +6,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/sim/recording.h"
+#include "platform/tape/recording.h"
 
 namespace {
 
-using platform::sim::ParseRecording;
-using platform::sim::RecordedEntry;
-using platform::sim::RecordingHeader;
-using platform::sim::RecordingWriter;
-using platform::sim::ScriptLine;
-using platform::sim::Verb;
+using platform::tape::ParseRecording;
+using platform::tape::RecordedEntry;
+using platform::tape::RecordingHeader;
+using platform::tape::RecordingWriter;
+using platform::tape::ScriptLine;
+using platform::tape::Verb;
 
 std::string Contents(const char* path) {
     std::ifstream in(path);

@@ -4,11 +4,12 @@
 #include <sstream>
 
 #include "platform/sim/options.h"
-#include "platform/sim/script.h"
+#include "platform/tape/script.h"
 
 namespace {
 
 using namespace platform::sim;
+using namespace platform::tape;
 
 std::vector<ScriptLine> Parse(const std::string& text) {
     std::istringstream in(text);

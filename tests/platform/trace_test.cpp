@@ -1,7 +1,7 @@
 // The trace's strings: any bytes in, JSON out.
 #include <gtest/gtest.h>
 
-#include "platform/sim/trace.h"
+#include "platform/tape/trace.h"
 #include "support/json.h"
 
 namespace {
@@ -14,7 +14,7 @@ struct Bytes {
 class JsonStrings : public ::testing::TestWithParam<Bytes> {};
 
 TEST_P(JsonStrings, KeepUtf8AndReplaceWhatIsNot) {
-    std::string json = platform::sim::JsonString(GetParam().in);
+    std::string json = platform::tape::JsonString(GetParam().in);
     EXPECT_EQ(json, GetParam().json);
     testing_support::Json value;
     std::string why;

@@ -24,6 +24,7 @@
 namespace {
 
 using namespace platform::sim;
+using namespace platform::tape;
 
 std::string ReadAll(std::FILE* file) {
     std::fflush(file);

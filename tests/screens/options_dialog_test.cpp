@@ -23,6 +23,7 @@
 namespace {
 
 using namespace platform::sim;
+using namespace platform::tape;
 using testing_support::RecordingSound;
 
 // What the dialog's controls show, read while it is open.

@@ -14,6 +14,7 @@
 namespace {
 
 using namespace platform::sim;
+using namespace platform::tape;
 
 TEST(ProgramEnd, TheStagesCloseBoxEndsTheProgramAfterTheFrame) {
     std::FILE* trace = std::tmpfile();

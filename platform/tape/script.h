@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::sim {
+namespace platform::tape {
 
 enum class Verb { Key, Click, Answer, Set, Shot, End, Close, Focus };
 
@@ -36,4 +36,4 @@ bool ReadScriptText(const std::string& path, std::string& text, std::string& why
 // The key names a script may use.
 bool IsKeyName(const std::string& name);
 
-}  // namespace platform::sim
+}  // namespace platform::tape

@@ -1,6 +1,6 @@
-#include "platform/sim/event_lines.h"
+#include "platform/tape/event_lines.h"
 
-namespace platform::sim {
+namespace platform::tape {
 namespace {
 
 const char* ButtonsName(MsgBoxButtons buttons) {
@@ -71,4 +71,4 @@ TraceLine SoundLine(std::int64_t t, std::string_view op, std::string_view buffer
     return line;
 }
 
-}  // namespace platform::sim
+}  // namespace platform::tape

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "platform/message_box.h"
-#include "platform/sim/trace.h"
+#include "platform/tape/trace.h"
 
-namespace platform::sim {
+namespace platform::tape {
 
 TraceLine ShowLine(std::int64_t t, std::string_view window, bool modal);
 TraceLine CloseLine(std::int64_t t, std::string_view window);
@@ -23,4 +23,4 @@ TraceLine EndLine(std::int64_t t, std::string_view reason);
 TraceLine SoundLine(std::int64_t t, std::string_view op, std::string_view buffer,
                     std::string_view file, bool ok = true);
 
-}  // namespace platform::sim
+}  // namespace platform::tape

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace platform::sim {
+namespace platform::tape {
 
 struct ScriptKey {
     int qtKey = 0;
@@ -22,4 +22,4 @@ std::optional<ScriptKey> KeyByName(const std::string& name);
 // scripts cannot name.
 std::string NameOfKey(int qtKey);
 
-}  // namespace platform::sim
+}  // namespace platform::tape

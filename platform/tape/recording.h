@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/sim/script.h"
+#include "platform/tape/script.h"
 
-namespace platform::sim {
+namespace platform::tape {
 
 constexpr int kRecordingVersion = 1;
 
@@ -82,4 +82,4 @@ class RecordingWriter {
     bool healthy_ = true;
 };
 
-}  // namespace platform::sim
+}  // namespace platform::tape

@@ -1,4 +1,4 @@
-#include "platform/sim/recording.h"
+#include "platform/tape/recording.h"
 
 #include <cerrno>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-namespace platform::sim {
+namespace platform::tape {
 namespace {
 
 constexpr std::string_view kMagic = "jonglara recording ";
@@ -240,4 +240,4 @@ void RecordingWriter::Exit(std::int64_t ms) {
     Put(ms, "exit", true);
 }
 
-}  // namespace platform::sim
+}  // namespace platform::tape

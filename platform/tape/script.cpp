@@ -1,4 +1,4 @@
-#include "platform/sim/script.h"
+#include "platform/tape/script.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <sstream>
 
-namespace platform::sim {
+namespace platform::tape {
 namespace {
 
 [[noreturn]] void Fail(int lineNumber, const std::string& why) {
@@ -158,4 +158,4 @@ bool ReadScriptText(const std::string& path, std::string& text, std::string& why
     return why.empty();
 }
 
-}  // namespace platform::sim
+}  // namespace platform::tape

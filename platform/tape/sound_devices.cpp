@@ -1,6 +1,6 @@
-#include "platform/sim/sound_devices.h"
+#include "platform/tape/sound_devices.h"
 
-namespace platform::sim {
+namespace platform::tape {
 namespace {
 
 class SilentBuffer : public SoundBuffer {
@@ -88,4 +88,4 @@ std::unique_ptr<SoundDevice> ReportingDevice(std::unique_ptr<SoundDevice> beneat
     return std::make_unique<Reporting>(std::move(beneath), std::move(report));
 }
 
-}  // namespace platform::sim
+}  // namespace platform::tape

@@ -9,7 +9,7 @@
 
 #include "platform/sound_device.h"
 
-namespace platform::sim {
+namespace platform::tape {
 
 // The file's name without its folder ("\intro.wav" -> "intro.wav").
 std::string BaseName(const std::string& path);
@@ -27,4 +27,4 @@ using SoundReport = std::function<void(std::string_view op, std::string_view buf
 std::unique_ptr<SoundDevice> ReportingDevice(std::unique_ptr<SoundDevice> beneath,
                                              SoundReport report);
 
-}  // namespace platform::sim
+}  // namespace platform::tape

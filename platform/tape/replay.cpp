@@ -1,8 +1,8 @@
-#include "platform/sim/replay.h"
+#include "platform/tape/replay.h"
 
 #include <cstdlib>
 
-namespace platform::sim {
+namespace platform::tape {
 namespace {
 
 std::string Told(const RecordedEntry& entry) {
@@ -101,4 +101,4 @@ void Replay::Exit() {
     Expect(RecordedEntry::Kind::Exit, "ends");
 }
 
-}  // namespace platform::sim
+}  // namespace platform::tape

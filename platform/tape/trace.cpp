@@ -1,9 +1,9 @@
-#include "platform/sim/trace.h"
+#include "platform/tape/trace.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace platform::sim {
+namespace platform::tape {
 
 namespace {
 
@@ -131,4 +131,4 @@ bool TraceWriter::Write(const TraceLine& line) {
     return std::fwrite(text.data(), 1, text.size(), out_) == text.size();
 }
 
-}  // namespace platform::sim
+}  // namespace platform::tape

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::sim {
+namespace platform::tape {
 
 // Builds one trace line, fields in the order they are added.
 class TraceLine {
@@ -46,4 +46,4 @@ class TraceWriter {
     std::FILE* out_;
 };
 
-}  // namespace platform::sim
+}  // namespace platform::tape

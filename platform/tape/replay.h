@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/sim/recording.h"
+#include "platform/tape/recording.h"
 
-namespace platform::sim {
+namespace platform::tape {
 
 class Replay {
   public:
@@ -51,4 +51,4 @@ class Replay {
     std::int64_t now_ = 0;
 };
 
-}  // namespace platform::sim
+}  // namespace platform::tape

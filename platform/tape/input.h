@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/qt/qt_backend.h"
-#include "platform/sim/script.h"
+#include "platform/tape/script.h"
 
-namespace platform::sim {
+namespace platform::tape {
 
 // The line resolved against the windows as they stand now: `why` it cannot apply,
 // or the action that applies it (which may run a modal window's yields).
@@ -22,4 +22,4 @@ struct InputAction {
 // For the verbs key, click, answer, set, close and focus.
 InputAction ResolveInput(qt::QtBackend& windows, const ScriptLine& line);
 
-}  // namespace platform::sim
+}  // namespace platform::tape

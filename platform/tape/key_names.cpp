@@ -1,12 +1,12 @@
-#include "platform/sim/key_names.h"
+#include "platform/tape/key_names.h"
 
 #include <array>
 #include <cctype>
 #include <charconv>
 
-#include "platform/sim/script.h"
+#include "platform/tape/script.h"
 
-namespace platform::sim {
+namespace platform::tape {
 namespace {
 
 struct NamedKey {
@@ -63,4 +63,4 @@ bool IsKeyName(const std::string& name) {
     return KeyByName(name).has_value();
 }
 
-}  // namespace platform::sim
+}  // namespace platform::tape
