@@ -12,17 +12,17 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include <cmath>
 #include <map>
 
 #include "assets/fonts.h"
 #include "assets/layout.h"
 #include "engine/names.h"
 #include "engine/option_values.h"
+#include "engine/options.h"
 #include "engine/performance.h"
 #include "platform/qt/window_definitions.h"
 #include "platform/window.h"
-#include "sound/sound_ops.h"
+#include "sound/music_choice.h"
 #include "sound/themes.h"
 
 namespace screens {
@@ -30,14 +30,12 @@ namespace {
 
 struct SliderRange {
     names::Control slider;
-    int minimum, maximum, design;
+    int minimum, maximum;
 };
 constexpr SliderRange kSliders[] = {
-    {names::options::Slider1, engine::kLowestSetting, engine::kHighestTossHeight,
-     5},                                                                          // toss height
-    {names::options::Slider3, engine::kLowestSetting, engine::kFastestSpeed, 5},  // speed
-    {names::options::Slider2, engine::kLowestSetting, engine::kFastestFatigueRate,
-     1},  // fatigue rate
+    {names::options::Slider1, engine::kLowestSetting, engine::kHighestTossHeight},   // toss height
+    {names::options::Slider3, engine::kLowestSetting, engine::kFastestSpeed},        // speed
+    {names::options::Slider2, engine::kLowestSetting, engine::kFastestFatigueRate},  // fatigue rate
 };
 
 const std::map<std::string_view, const char*> kToolTips = {
@@ -134,7 +132,6 @@ QWidget* OptionsDialog::Create(const assets::layout::ControlLayout& c, QWidget* 
             for (const SliderRange& range : kSliders) {
                 if (c.name != range.slider.name) continue;
                 slider->setRange(range.minimum, range.maximum);
-                slider->setValue(range.design);
             }
             slider->setTickPosition(QSlider::TicksBelow);
             slider->setTickInterval(1);
@@ -145,8 +142,6 @@ QWidget* OptionsDialog::Create(const assets::layout::ControlLayout& c, QWidget* 
         case Kind::CheckBox: {
             auto* check = new QCheckBox(Text(c.caption), container);
             check->setFont(font());
-            check->setChecked(c.name !=
-                              names::options::Check1.name);  // fatigue starts off, every rule on
             return check;
         }
         case Kind::ComboBox: {
@@ -209,47 +204,54 @@ void OptionsDialog::closeEvent(QCloseEvent* event) {
     platform::UnloadWindow(names::frmOptions);
 }
 
-// The value a slider opens at for the frame period: speed = 10 - period / 3.
-int SpeedSetting(std::int16_t sleepSpeed) {
-    return static_cast<int>(std::lround(engine::kFastestSpeed - sleepSpeed / 3.0));
+// The settings as the dialog's controls show them.
+engine::OptionSettings ShownSettings() {
+    OptionsDialog& dialog = Dialog();
+    engine::OptionSettings settings;
+    settings.tossHeight = dialog.Slider(names::options::Slider1)->value();
+    settings.speed = dialog.Slider(names::options::Slider3)->value();
+    settings.fatigueRate = dialog.Slider(names::options::Slider2)->value();
+    settings.fatigue = dialog.Check(names::options::Check1)->isChecked();
+    settings.sound = dialog.Check(names::options::Check4)->isChecked();
+    settings.verticalThrows = dialog.Check(names::options::Check3)->isChecked();
+    settings.holdingLimit = dialog.Check(names::options::Check2)->isChecked();
+    settings.emptyTosses = dialog.Check(names::options::Check5)->isChecked();
+    settings.movingArms = dialog.Check(names::options::Check6)->isChecked();
+    return settings;
 }
 
-// The dialog's load: fills the controls from the state. The fatigue rate always
-// opens at its design value.
+// Shows the settings in the dialog's controls; a slider holds a value outside its
+// range at its nearest end.
+void ShowSettings(const engine::OptionSettings& settings) {
+    OptionsDialog& dialog = Dialog();
+    dialog.Slider(names::options::Slider1)->setValue(settings.tossHeight);
+    dialog.Slider(names::options::Slider3)->setValue(settings.speed);
+    dialog.Slider(names::options::Slider2)->setValue(settings.fatigueRate);
+    dialog.Check(names::options::Check1)->setChecked(settings.fatigue);
+    dialog.Check(names::options::Check4)->setChecked(settings.sound);
+    dialog.Check(names::options::Check3)->setChecked(settings.verticalThrows);
+    dialog.Check(names::options::Check2)->setChecked(settings.holdingLimit);
+    dialog.Check(names::options::Check5)->setChecked(settings.emptyTosses);
+    dialog.Check(names::options::Check6)->setChecked(settings.movingArms);
+}
+
+// The dialog's load: fills the controls from the state.
 void FillFromState() {
     const engine::StageWindow& form = engine::Form1();
     OptionsDialog& dialog = Dialog();
     dialog.Control<QLineEdit>(names::options::Text1)->setText(QString::number(form.NumBalls));
-    QCheckBox* soundBox = dialog.Check(names::options::Check4);
-    if (!sound::SoundAvailable) soundBox->setEnabled(false);
-    soundBox->setChecked(!sound::NoSound);
+    if (!sound::SoundAvailable) dialog.Check(names::options::Check4)->setEnabled(false);
     dialog.Control<QComboBox>(names::options::Combo3)
         ->setEditText(QString::fromStdString(sound::MusicName));
-    for (int height = engine::kLowestSetting; height <= engine::kHighestTossHeight; ++height)
-        if (form.OptionHeight == static_cast<float>(height))
-            dialog.Slider(names::options::Slider1)->setValue(height);
-    dialog.Slider(names::options::Slider3)->setValue(SpeedSetting(form.SleepSpeed));
-    dialog.Check(names::options::Check1)->setChecked(form.Fatigue);
-    dialog.Check(names::options::Check6)->setChecked(form.ArmsEnabled);
-    dialog.Check(names::options::Check3)->setChecked(form.VerticalThrows);
-    dialog.Check(names::options::Check5)->setChecked(form.EmptyTosses);
-    dialog.Check(names::options::Check2)->setChecked(form.HoldingLimit);
-    // The limit can be switched on only while no hand can be holding two balls.
-    dialog.Check(names::options::Check2)->setEnabled(form.NumBalls <= 2 || form.HoldingLimit);
+    ShowSettings(engine::OptionsFromState(form, !sound::NoSound));
+    dialog.Check(names::options::Check2)->setEnabled(engine::HoldingLimitSwitchable(form));
     dialog.Control<QPushButton>(names::options::cmdOK)->setFocus();
 }
 
-// The music named in the list, matched exactly; a name that matches none loads
-// nothing and the music goes on.
-void ApplyMusic(const QString& chosen) {
-    if (const sound::Theme* theme = sound::ThemeByName(chosen.toStdString()))
-        sound::LoadTheme(theme->index);
-    sound::PlayLooping(sound::MusicBuffer);
-    sound::MusicName = chosen.toStdString();
-}
-
 QWidget* CreateOptionsDialog() {
-    return new OptionsDialog();
+    auto* dialog = new OptionsDialog();
+    ShowSettings(engine::kDefaultOptions);
+    return dialog;
 }
 
 }  // namespace
@@ -259,33 +261,11 @@ void OpenOptionsDialog() {
 }
 
 void frmOptions_cmdOK_Click() {
-    engine::StageWindow& form = engine::Form1();
-    OptionsDialog& dialog = Dialog();
-    form.Fatigue = dialog.Check(names::options::Check1)->isChecked();
-    form.EmptyTosses = dialog.Check(names::options::Check5)->isChecked();
-    form.VerticalThrows = dialog.Check(names::options::Check3)->isChecked();
-    form.HoldingLimit = dialog.Check(names::options::Check2)->isChecked();
-    form.ArmsEnabled = dialog.Check(names::options::Check6)->isChecked();
-    int speed = dialog.Slider(names::options::Slider3)->value();
-    int height = dialog.Slider(names::options::Slider1)->value();
-    int rate = dialog.Slider(names::options::Slider2)->value();
-    form.SleepSpeed = engine::SpeedSleepSpeed(speed);
-    engine::ThrowSpeeds throws = engine::TossHeightSpeeds(height);
-    form.InitXDelta = throws.xDelta;
-    form.InitYDelta = throws.yDelta;
-    form.Limbo = engine::FatigueRateLimbo(rate);
-    form.OptionHeight = static_cast<float>(height);
-    form.OptionSpeed = static_cast<float>(speed);
-    // The music as the sound stood before this OK; then the sound switch.
-    if (!sound::NoSound)
-        ApplyMusic(dialog.Control<QComboBox>(names::options::Combo3)->currentText());
-    if (dialog.Check(names::options::Check4)->isChecked()) {
-        sound::PlayLooping(sound::MusicBuffer);
-        sound::NoSound = false;
-    } else {
-        sound::StopSound(sound::MusicBuffer);
-        sound::NoSound = true;
-    }
+    engine::OptionSettings settings = ShownSettings();
+    engine::ApplyOptions(engine::Form1(), settings);
+    sound::ApplyMusicChoice(
+        Dialog().Control<QComboBox>(names::options::Combo3)->currentText().toStdString(),
+        settings.sound);
     platform::UnloadWindow(names::frmOptions);
     platform::FocusWindow(names::Form1);
 }
@@ -296,17 +276,8 @@ void frmOptions_cmdCancel_Click() {
 }
 
 void frmOptions_Command1_Click() {
-    OptionsDialog& dialog = Dialog();
-    dialog.Slider(names::options::Slider1)->setValue(engine::kHighestTossHeight);
-    dialog.Slider(names::options::Slider2)->setValue(engine::kLowestSetting);
-    dialog.Check(names::options::Check1)->setChecked(false);
-    dialog.Slider(names::options::Slider3)->setValue(5);
-    if (dialog.Check(names::options::Check4)->isEnabled())
-        dialog.Check(names::options::Check4)->setChecked(true);
-    dialog.Check(names::options::Check3)->setChecked(true);
-    dialog.Check(names::options::Check2)->setChecked(false);
-    dialog.Check(names::options::Check5)->setChecked(true);
-    dialog.Check(names::options::Check6)->setChecked(true);
+    bool soundSwitchable = Dialog().Check(names::options::Check4)->isEnabled();
+    ShowSettings(engine::DefaultsOver(ShownSettings(), soundSwitchable));
 }
 
 void DefineOptionsDialog() {
