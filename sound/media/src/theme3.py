@@ -85,19 +85,21 @@ def compose():
 
     trumpet = song.track('trumpet', program=56, volume=108, pan=56,
                          reverb=55, velocity=92, gate=0.85, swing=SWING)
-    trumpet.play(TUNE, at=at(C))
+    # the shout chorus holds its last note over the xylophone's run
+    shout = TUNE.replace('E5:q C5:q r:h', "E5:q C5:q' G4:h-")
+    trumpet.play(shout, at=at(C))
 
     trombone = song.track('trombone', program=57, volume=96, pan=34,
                           reverb=55, velocity=74, gate=0.95, swing=SWING)
     trombone.play(TROMBONE, at=at(A + 8))
     trombone.transpose = -12
-    trombone.play('v90 ' + TUNE, at=at(C))
+    trombone.play('v90 ' + shout, at=at(C))
 
     clarinet = song.track('clarinet', program=71, volume=104, pan=80,
                           reverb=60, velocity=88, gate=0.9, swing=SWING)
     clarinet.play(SOLO, at=at(B))
     clarinet.transpose = 12
-    clarinet.play('v70 ' + TUNE, at=at(C))
+    clarinet.play('v70 ' + shout, at=at(C))
 
     xylophone = song.track('xylophone', program=13, volume=96, pan=88,
                            reverb=55, velocity=80, swing=SWING)
