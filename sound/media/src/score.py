@@ -14,6 +14,9 @@ A piece is a Song with Tracks. Notes are written as text, one token each:
   |          a bar line: checks that the bar before it is complete
   v80        sets the track's loudness for the notes that follow
 
+Phrase dynamics: Track.ramp(start, end, first, last) swells or fades the
+expression controller across a stretch of beats.
+
 Drum tracks can also be written as step grids, one character a step:
 X accent, x hit, o ghost note, . rest (spaces and | are ignored).
 """
@@ -179,6 +182,15 @@ class Track:
     def cc(self, beat, control, value):
         self.events.append((self.swung(Fraction(beat)), -1,
                             bytes([0xB0 | self.channel, control, int(value)])))
+
+    def ramp(self, start, end, first, last, control=11, steps_per_beat=4):
+        """Moves a controller (by default the expression, 11) from one value
+        to another in small steps: a swell or a fade over a phrase."""
+        start, end = Fraction(start), Fraction(end)
+        count = max(1, int((end - start) * steps_per_beat))
+        for i in range(count + 1):
+            value = first + (last - first) * i / count
+            self.cc(start + (end - start) * Fraction(i, count), control, round(value))
 
     def bend_range(self, semitones):
         """How far a full pitch bend reaches, sent once at the start."""
