@@ -18,10 +18,15 @@
 #include "app/program_options.h"
 #include "engine/frame_loop.h"
 #include "platform/backend.h"
+#include "platform/core/run_end.h"
 #include "platform/desktop/desktop_application.h"
 #include "platform/desktop/desktop_backend.h"
-#include "platform/desktop/logged_backend.h"
+#include "platform/desktop/recording_backend.h"
+#include "platform/desktop/replay_backend.h"
+#include "platform/desktop/sdl_sound.h"
 #include "platform/program.h"
+#include "platform/tape/recording.h"
+#include "platform/tape/tracer.h"
 #include "screens/startup.h"
 
 namespace app {
@@ -48,6 +53,24 @@ std::vector<std::string> PlatformPluginDirs(const std::vector<std::string>& args
     return dirs;
 }
 
+// The run's trace, written to `file` as the run goes. One that cannot be written
+// is said once, and the game plays on; the run then ends with kIncompleteStatus.
+std::unique_ptr<platform::tape::Tracer> TraceTo(std::FILE* file, const std::string& name,
+                                                std::function<std::int64_t()> elapsed) {
+    auto tracer = std::make_unique<platform::tape::Tracer>(file, elapsed, [name] {
+        std::fprintf(stderr, "jonglara: cannot write the trace %s: %s\n", name.c_str(),
+                     std::strerror(errno));
+        platform::TheRunEnd().MarkIncomplete();
+    });
+    auto* t = tracer.get();
+    platform::SetObserver(t);
+    platform::TheRunEnd().AtEnd([t](std::string_view reason) { t->Finish(reason); });
+    engine::SetFrameObserver([t, elapsed](engine::FrameKind kind, int number) {
+        t->Write(FrameLine(elapsed(), kind, number));
+    });
+    return tracer;
+}
+
 // Opens a file the run writes; says why not.
 std::FILE* OpenForWriting(const std::string& path, const char* what) {
     std::FILE* file = std::fopen(path.c_str(), "w");
@@ -67,11 +90,10 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
         std::fprintf(stderr, "jonglara: %s\n", why.c_str());
         return 2;
     }
-    platform::desktop::LoggedRun run;
+    std::optional<platform::tape::Recording> replay;
     if (!options.replay.empty()) {
         try {
-            run.replay = platform::tape::ReadRecording(options.replay);
-            run.replayName = options.replay;
+            replay = platform::tape::ReadRecording(options.replay);
         } catch (const platform::tape::RecordingError& e) {
             std::fprintf(stderr, "jonglara: %s: %s\n", options.replay.c_str(), e.what());
             return 2;
@@ -90,16 +112,11 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
         std::fprintf(stderr, "jonglara: %s\n", problem.c_str());
         return 1;
     }
-    if (!options.record.empty()) {
-        run.record = OpenForWriting(options.record, "recording");
-        if (!run.record) return 2;
-        run.recordName = options.record;
-    }
-    if (!options.trace.empty()) {
-        run.trace = OpenForWriting(options.trace, "trace");
-        if (!run.trace) return 2;
-        run.traceName = options.trace;
-    }
+    std::FILE* record = nullptr;
+    if (!options.record.empty() && !(record = OpenForWriting(options.record, "recording")))
+        return 2;
+    std::FILE* trace = nullptr;
+    if (!options.trace.empty() && !(trace = OpenForWriting(options.trace, "trace"))) return 2;
 
     // Qt sees the game's words only; the game sees them as one line.
     std::string commandLine = JoinArguments(options.game);
@@ -112,20 +129,34 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
     platform::desktop::DesktopApplication application(qtArgc, qtArgv.data());
     application.setApplicationName("Jonglara");
 
+    platform::CatchStopSignals();
+    platform::desktop::SdlSounds sdl;
+    platform::SoundSystem* sounds = &sdl;
     std::unique_ptr<platform::desktop::DesktopBackend> backend;
-    if (run.record || run.trace || run.replay) {
-        auto logged = std::make_unique<platform::desktop::LoggedDesktopBackend>(
-            commandLine, application, std::move(run));
-        if (logged->Tracing()) {
-            auto* tracer = logged.get();
-            engine::SetFrameObserver([tracer](engine::FrameKind kind, int number) {
-                tracer->WriteTrace(FrameLine(tracer->Elapsed(), kind, number));
-            });
-        }
-        backend = std::move(logged);
+    std::function<std::int64_t()> elapsed;
+    if (replay) {
+        auto replaying = std::make_unique<platform::desktop::ReplayBackend>(
+            application, std::move(*replay), options.replay, sdl);
+        sounds = &replaying->Sounds();
+        elapsed = [b = replaying.get()] { return b->Elapsed(); };
+        backend = std::move(replaying);
+    } else if (record || trace) {
+        auto recording = std::make_unique<platform::desktop::RecordingBackend>(
+            commandLine, application, record, options.record, sdl);
+        sounds = &recording->Sounds();
+        elapsed = [b = recording.get()] { return b->Elapsed(); };
+        backend = std::move(recording);
     } else {
         backend = std::make_unique<platform::desktop::DesktopBackend>(commandLine);
     }
+    std::unique_ptr<platform::tape::Tracer> tracer;
+    std::unique_ptr<platform::tape::ReportingSounds> traced;
+    if (trace) {
+        tracer = TraceTo(trace, options.trace, elapsed);
+        traced = std::make_unique<platform::tape::ReportingSounds>(*sounds, tracer->Sounds());
+        sounds = traced.get();
+    }
+    platform::InstallSoundSystem(sounds);
     platform::Install(backend.get());
     screens::DefineWindows();
     if (started) started(application);

@@ -12,6 +12,7 @@
 #include "app/frame_trace.h"
 #include "app/runtime_dir.h"
 #include "platform/backend.h"
+#include "platform/core/run_end.h"
 #include "platform/sim/sim_backend.h"
 #include "screens/startup.h"
 
@@ -87,6 +88,7 @@ int RunSim(int argc, char** argv) {
     QApplication qtApp(qtArgc, argv);
     SimBackend sim(options, std::move(script), stdout);
     if (!runtimeDir.empty()) sim.SetCleanup([runtimeDir] { RemoveRuntimeDir(runtimeDir); });
+    platform::CatchStopSignals();
     if (!options.replay.empty()) sim.StartReplay(std::move(recording), options.replay);
     sim.SetAppPath(QCoreApplication::applicationDirPath().toStdString());
     platform::Install(&sim);

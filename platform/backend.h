@@ -1,19 +1,16 @@
-// The one backend of a run: desktop (real time, real devices) or sim (virtual time,
-// scripted input, recorded output). Chosen once at startup; the service headers
-// beside this one forward to it.
+// The one backend of a run: desktop (real time, the screen) or sim (virtual time,
+// scripted input). Chosen once at startup; the service headers beside this one
+// forward to it. The sound system (sound_device.h) and the run's watcher
+// (observer.h) are chosen apart from it.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/message_box.h"
-#include "platform/sound_device.h"
 
 namespace platform {
-
-class Timer;
 
 class Backend {
   public:
@@ -36,10 +33,6 @@ class Backend {
     virtual std::string AppPath() = 0;
     virtual std::string CommandLine() = 0;
     [[noreturn]] virtual void EndProgram() = 0;
-    virtual std::unique_ptr<SoundDevice> OpenSoundDevice() = 0;
-
-    // Told whenever a timer is switched on or off.
-    virtual void TimerSwitched(const Timer& /*timer*/) {}
 };
 
 // Installs the backend for the rest of the run (null uninstalls it).

@@ -25,6 +25,19 @@ class SoundDevice {
                                                               const std::string& path) = 0;
 };
 
+// Where sound devices come from: chosen for the run on its own, apart from the
+// window system (the desktop's SDL2_mixer, the runner's scripted outcomes, or
+// either wrapped by what records, replays or traces the run).
+class SoundSystem {
+  public:
+    virtual ~SoundSystem() = default;
+    // The default sound device; null when there is none.
+    virtual std::unique_ptr<SoundDevice> Open() = 0;
+};
+
+// Installs the run's sound system (null: the run has no sound).
+void InstallSoundSystem(SoundSystem* system);
+
 // Opens the default sound device; null when there is none.
 std::unique_ptr<SoundDevice> OpenSoundDevice();
 

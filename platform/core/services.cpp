@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
+#include "platform/observer.h"
 #include "platform/program.h"
 #include "platform/sound_device.h"
 #include "platform/window.h"
@@ -14,10 +15,25 @@
 namespace platform {
 namespace {
 Backend* installed = nullptr;
-}
+Observer nobody;
+Observer* watcher = &nobody;
+SoundSystem* soundSystem = nullptr;
+}  // namespace
 
 void Install(Backend* backend) {
     installed = backend;
+}
+
+void SetObserver(Observer* observer) {
+    watcher = observer ? observer : &nobody;
+}
+
+Observer& Observed() {
+    return *watcher;
+}
+
+void InstallSoundSystem(SoundSystem* system) {
+    soundSystem = system;
 }
 
 Backend& CurrentBackend() {
@@ -73,7 +89,7 @@ void EndProgram() {
     std::abort();  // a backend's EndProgram never returns
 }
 std::unique_ptr<SoundDevice> OpenSoundDevice() {
-    return CurrentBackend().OpenSoundDevice();
+    return soundSystem ? soundSystem->Open() : nullptr;
 }
 
 }  // namespace platform

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/observer.h"
 
 namespace platform {
 namespace {
@@ -32,7 +32,7 @@ void Timer::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
     if (on) due_ = DeadlineAfter(TimeGetTime(), interval_);
-    CurrentBackend().TimerSwitched(*this);
+    Observed().TimerSwitched(name_, enabled_);
 }
 
 void TimerQueue::DeliverDue(std::int32_t now, std::uint64_t yieldNumber) {

@@ -6,11 +6,10 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 #include "platform/clock.h"
+#include "platform/core/run_end.h"
 #include "platform/timer.h"
 
 namespace platform::desktop {
@@ -37,6 +36,10 @@ void PrepareQt() {
 }
 
 DesktopBackend::DesktopBackend(std::string commandLine) : commandLine_(std::move(commandLine)) {
+    if (StopSignalFd() >= 0) {
+        stop_ = std::make_unique<QSocketNotifier>(StopSignalFd(), QSocketNotifier::Read);
+        QObject::connect(stop_.get(), &QSocketNotifier::activated, [] { EndIfSignalled(); });
+    }
     // A Qt timer allocates each time it starts, and a yield waits several times a
     // frame; the descriptor is armed again with one system call. Without it, a
     // waiting yield sleeps instead of waiting for events.
@@ -76,6 +79,7 @@ std::int32_t DesktopBackend::Now() {
 }
 
 void DesktopBackend::Yield(bool mayWait, std::int32_t deadline) {
+    EndIfSignalled();
     ++yields_;
     std::int64_t nowNs = MonotonicNs();
     std::int32_t now = static_cast<std::int32_t>(static_cast<std::uint64_t>(nowNs / kNsPerMs));
@@ -111,8 +115,7 @@ std::string DesktopBackend::AppPath() {
 }
 
 void DesktopBackend::EndProgram() {
-    std::fflush(nullptr);
-    std::_Exit(0);
+    TheRunEnd().Exit(0, "program");
 }
 
 }  // namespace platform::desktop

@@ -1,4 +1,5 @@
-// The real backend: Qt widgets on the screen, the monotonic clock, SDL2_mixer.
+// The real backend: Qt widgets on the screen and the monotonic clock. Its sound
+// system is SdlSounds (sdl_sound.h).
 #pragma once
 
 #include <QSocketNotifier>
@@ -30,7 +31,6 @@ class DesktopBackend : public qt::QtBackend {
     std::string AppPath() override;
     std::string CommandLine() override { return commandLine_; }
     [[noreturn]] void EndProgram() override;
-    std::unique_ptr<SoundDevice> OpenSoundDevice() override;
 
   protected:
     // The monotonic clock's reading now, in ms.
@@ -46,6 +46,8 @@ class DesktopBackend : public qt::QtBackend {
     // The wake of a waiting yield: a timer descriptor that Qt's event wait watches.
     int wakeFd_ = -1;
     std::unique_ptr<QSocketNotifier> wake_;
+    // A stop signal wakes the wait, and ends the run.
+    std::unique_ptr<QSocketNotifier> stop_;
     std::uint64_t yields_ = 0;
 };
 

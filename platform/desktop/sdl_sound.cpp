@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/wave_file.h"
-#include "platform/desktop/desktop_backend.h"
+#include "platform/desktop/sdl_sound.h"
 
 namespace platform::desktop {
 namespace {
@@ -117,9 +117,9 @@ class MixerDevice : public SoundDevice {
 
 }  // namespace
 
-std::unique_ptr<SoundDevice> DesktopBackend::OpenSoundDevice() {
-    // SDL would otherwise take over SIGINT and SIGTERM, and Ctrl-C or kill would
-    // no longer end the game. No fallback to a silent driver: a device that does
+std::unique_ptr<SoundDevice> SdlSounds::Open() {
+    // SDL would otherwise take over SIGINT and SIGTERM, which end the run through
+    // its one way out. No fallback to a silent driver: a device that does
     // not open is a failed sound start, which the game tells the player about.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

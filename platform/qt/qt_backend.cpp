@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/clock.h"
+#include "platform/observer.h"
 #include "platform/yield.h"
 
 namespace platform::qt {
@@ -92,7 +93,7 @@ void QtBackend::ShowWindow(std::string_view name, bool modal) {
     if (!window) {
         auto definition = Definitions().find(name);
         if (definition == Definitions().end()) {
-            OnFault("no window named " + std::string(name));
+            Fault("no window named " + std::string(name));
             return;
         }
         window = definition->second.create();
@@ -109,7 +110,7 @@ void QtBackend::ShowWindow(std::string_view name, bool modal) {
     window->show();
     CentreOnScreen(window);
     shownOrder_.push_back(window);
-    OnShow(name, false);
+    Observed().WindowShown(name, false);
 }
 
 void QtBackend::RunModal(QWidget* window, bool announce) {
@@ -118,7 +119,7 @@ void QtBackend::RunModal(QWidget* window, bool announce) {
     modal_.push_back(guard);
     window->show();
     CentreOnScreen(window);
-    if (announce) OnShow(window->objectName().toStdString(), true);
+    if (announce) Observed().WindowShown(window->objectName().toStdString(), true);
     // The same nested wait in both backends: yields until the window is gone, so
     // timers go on ticking while the caller stands still.
     while (guard && guard->isVisible()) {
@@ -130,7 +131,7 @@ void QtBackend::RunModal(QWidget* window, bool announce) {
 void QtBackend::UnloadWindow(std::string_view name) {
     auto it = loaded_.find(name);
     if (it == loaded_.end()) {
-        if (!WindowDefined(name)) OnFault("no window named " + std::string(name));
+        if (!WindowDefined(name)) Fault("no window named " + std::string(name));
         return;
     }
     QPointer<QWidget> window = it->second;
@@ -140,7 +141,7 @@ void QtBackend::UnloadWindow(std::string_view name) {
     window->hide();
     Forget(window);
     window->deleteLater();
-    if (wasVisible) OnClose(name);
+    if (wasVisible) Observed().WindowClosed(name);
 }
 
 void QtBackend::Forget(QWidget* window) {
@@ -160,6 +161,11 @@ void QtBackend::Repaint(QWidget* window) {
     } else {
         window->repaint();
     }
+}
+
+void QtBackend::Fault(const std::string& what) {
+    Observed().Fault(what);
+    OnFault(what);
 }
 
 void QtBackend::OnFault(const std::string& what) {
@@ -182,7 +188,7 @@ void QtBackend::SetCaption(std::string_view window, std::string_view control,
     QWidget* child = again ? captionWidget_.data()
                            : FindControl(*owner, QUtf8StringView(control.data(), Size(control)));
     if (!child) {
-        OnFault("no control " + std::string(window) + "." + std::string(control));
+        Fault("no control " + std::string(window) + "." + std::string(control));
         return;
     }
     if (!again) {
@@ -200,7 +206,7 @@ void QtBackend::SetCaption(std::string_view window, std::string_view control,
     } else {
         return;
     }
-    OnCaption(control, text);
+    Observed().CaptionChanged(control, text);
 }
 
 MsgBoxResult QtBackend::MsgBox(std::string_view text, std::string_view title, MsgBoxButtons buttons,
@@ -213,12 +219,12 @@ MsgBoxResult QtBackend::MsgBox(std::string_view text, std::string_view title, Ms
     QMessageBox box(qtIcon, ToQString(title), ToQString(text), qtButtons);
     box.setObjectName("MsgBox");
     box.setEscapeButton(buttons == MsgBoxButtons::OK ? QMessageBox::Ok : QMessageBox::Cancel);
-    OnMsgBox(title, text, buttons, icon);
+    Observed().MsgBoxShown(title, text, buttons, icon);
     RunModal(&box, false);
     MsgBoxResult result = box.clickedButton() == box.button(QMessageBox::Cancel)
                               ? MsgBoxResult::Cancel
                               : MsgBoxResult::OK;
-    OnAnswer(result);
+    Observed().MsgBoxAnswered(result);
     return result;
 }
 

@@ -37,19 +37,15 @@ class QtBackend : public Backend {
     QWidget* TopModal() const;
 
   protected:
-    virtual void OnShow(std::string_view /*name*/, bool /*modal*/) {}
-    virtual void OnClose(std::string_view /*name*/) {}
-    virtual void OnCaption(std::string_view /*control*/, std::string_view /*text*/) {}
-    virtual void OnMsgBox(std::string_view /*title*/, std::string_view /*text*/,
-                          MsgBoxButtons /*buttons*/, MsgBoxIcon /*icon*/) {}
-    virtual void OnAnswer(MsgBoxResult /*button*/) {}
     // The game asked for a window or control that does not exist: a fault in the
-    // game, which the player's game survives and a headless run reports.
+    // game, which the player's game survives and a headless run reports. The run's
+    // watcher is told first.
     virtual void OnFault(const std::string& what);
     // Has the window's changes painted (the sim has no screen).
     virtual void Repaint(QWidget* window);
 
   private:
+    void Fault(const std::string& what);
     void RunModal(QWidget* window, bool announce);
     void Forget(QWidget* window);
 

@@ -1,4 +1,4 @@
-// The sim's clock, yield and trace of the window system.
+// The sim's clock and yield, and how its runs end.
 #include "platform/sim/sim_backend.h"
 
 #include <QCoreApplication>
@@ -6,10 +6,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-#include "platform/tape/event_lines.h"
+#include "platform/core/run_end.h"
+#include "platform/observer.h"
 #include "platform/tape/input.h"
 #include "platform/timer.h"
 
@@ -25,8 +25,30 @@ SimBackend::SimBackend(SimOptions options, std::vector<tape::ScriptLine> script,
                        std::FILE* traceOut)
     : options_(std::move(options)),
       script_(std::move(script)),
-      trace_(traceOut),
-      clock_(options_.clockStart) {}
+      clock_(options_.clockStart),
+      tracer_(
+          traceOut, [this] { return clock_.Elapsed(); }, [this] { TraceFailed(); }),
+      sounds_([this] { return DeviceOpens(); },
+              [this](const std::string& file) { return Loads(file); }),
+      tracedSounds_(sounds_, tracer_.Sounds()) {
+    TheRunEnd().Reset();
+    TheRunEnd().AtEnd([this](std::string_view reason) { tracer_.Finish(reason); });
+    SetObserver(&tracer_);
+    InstallSoundSystem(&tracedSounds_);
+}
+
+SimBackend::~SimBackend() {
+    if (&Observed() == &tracer_) SetObserver(nullptr);
+    InstallSoundSystem(nullptr);
+}
+
+void SimBackend::SetEnder(std::function<void()> ender) {
+    TheRunEnd().SetEnder(std::move(ender));
+}
+
+void SimBackend::SetCleanup(std::function<void()> cleanup) {
+    TheRunEnd().AtEnd([cleanup = std::move(cleanup)](std::string_view) { cleanup(); });
+}
 
 std::int32_t SimBackend::Now() {
     return clock_.Now();
@@ -48,15 +70,21 @@ void SimBackend::StartReplay(tape::Recording recording, std::string name) {
         return action.why;
     };
     hooks.ended = [this] { Finish("recording"); };
-    hooks.diverged = [this, name](const std::string& why) {
-        if (!trace_.Flush()) TraceFailed();
+    hooks.diverged = [name](const std::string& why) {
         std::fprintf(stderr, "jonglara-sim: %s: %s\n", name.c_str(), why.c_str());
-        if (cleanup_) cleanup_();
-        if (ender_) ender_();
-        std::fflush(nullptr);
-        std::_Exit(kDivergedStatus);
+        TheRunEnd().Exit(kDivergedStatus);
     };
     replay_ = std::make_unique<tape::Replay>(std::move(recording), std::move(hooks));
+}
+
+bool SimBackend::DeviceOpens() {
+    if (replay_) return replay_->Device();
+    return options_.sound != SoundMode::None;
+}
+
+bool SimBackend::Loads(const std::string& file) {
+    if (replay_) return replay_->Load(file);
+    return !(options_.sound == SoundMode::Missing && file == options_.missingFile);
 }
 
 void SimBackend::ReplayYield() {
@@ -72,6 +100,7 @@ void SimBackend::EndProgram() {
 }
 
 void SimBackend::Yield(bool /*mayWait*/, std::int32_t /*deadline*/) {
+    EndIfSignalled();
     if (replay_) return ReplayYield();
     // Every yield is exactly one virtual millisecond, whether the caller waits or
     // not: that is what makes two runs of one script give one trace.
@@ -87,54 +116,18 @@ void SimBackend::Yield(bool /*mayWait*/, std::int32_t /*deadline*/) {
 }
 
 void SimBackend::Finish(std::string_view reason) {
-    Write(tape::EndLine(clock_.Elapsed(), reason));
-    if (!trace_.Flush()) TraceFailed();
-    if (cleanup_) cleanup_();
-    if (ender_) ender_();
-    std::fflush(nullptr);
-    std::_Exit(0);
+    TheRunEnd().Exit(0, reason);
 }
 
 void SimBackend::OnFault(const std::string& what) {
-    Write(tape::FaultLine(clock_.Elapsed(), what));
-    if (!trace_.Flush()) TraceFailed();
     std::fprintf(stderr, "jonglara-sim: the program's fault: %s\n", what.c_str());
-    if (cleanup_) cleanup_();
-    if (ender_) ender_();
-    std::fflush(nullptr);
-    std::_Exit(kFaultStatus);
+    TheRunEnd().Exit(kFaultStatus);
 }
 
 void SimBackend::TraceFailed() {
     // Whoever reads the trace must not take a cut-off one for a whole run.
     std::fprintf(stderr, "jonglara-sim: cannot write the trace: %s\n", std::strerror(errno));
-    if (cleanup_) cleanup_();
-    std::_Exit(kRunFailed);
-}
-
-void SimBackend::TimerSwitched(const Timer& timer) {
-    Write(tape::TimerLine(clock_.Elapsed(), timer.Name(), timer.Enabled()));
-}
-
-void SimBackend::OnShow(std::string_view name, bool modal) {
-    Write(tape::ShowLine(clock_.Elapsed(), name, modal));
-}
-
-void SimBackend::OnClose(std::string_view name) {
-    Write(tape::CloseLine(clock_.Elapsed(), name));
-}
-
-void SimBackend::OnCaption(std::string_view control, std::string_view text) {
-    Write(tape::CaptionLine(clock_.Elapsed(), control, text));
-}
-
-void SimBackend::OnMsgBox(std::string_view title, std::string_view text, MsgBoxButtons buttons,
-                          MsgBoxIcon icon) {
-    Write(tape::MsgBoxLine(clock_.Elapsed(), title, text, buttons, icon));
-}
-
-void SimBackend::OnAnswer(MsgBoxResult button) {
-    Write(tape::AnswerLine(clock_.Elapsed(), button));
+    TheRunEnd().Exit(kRunFailed);
 }
 
 void SimBackend::Repaint(QWidget* window) {

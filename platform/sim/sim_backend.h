@@ -1,9 +1,10 @@
 // The headless, deterministic backend: a virtual clock that moves only inside a
-// yield, input from a script, and a trace of what the program did.
+// yield, input from a script (or a recording played again), and the run's trace.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@
 #include "platform/sim/options.h"
 #include "platform/tape/replay.h"
 #include "platform/tape/script.h"
-#include "platform/tape/trace.h"
+#include "platform/tape/sound_devices.h"
+#include "platform/tape/tracer.h"
 
 namespace platform::sim {
 
@@ -23,25 +25,29 @@ constexpr int kFaultStatus = 3;
 // has nowhere to run.
 constexpr int kRunFailed = 4;
 
+// Installs itself as the run's backend's clock and input, its trace as the run's
+// watcher and its scripted sound as the run's sound system; a run ends through
+// TheRunEnd(), which a new SimBackend resets.
 class SimBackend : public qt::QtBackend {
   public:
     SimBackend(SimOptions options, std::vector<tape::ScriptLine> script, std::FILE* traceOut);
+    ~SimBackend() override;
+    SimBackend(const SimBackend&) = delete;
+    SimBackend& operator=(const SimBackend&) = delete;
 
     // Virtual ms since the run's start.
     std::int64_t Elapsed() const { return clock_.Elapsed(); }
     const SimOptions& Options() const { return options_; }
     // A trace that cannot be written ends the run at once, with kRunFailed.
-    void Write(const tape::TraceLine& line) {
-        if (!trace_.Write(line)) TraceFailed();
-    }
-    tape::TraceLine Line() const { return tape::TraceLine(clock_.Elapsed()); }
+    void Write(const tape::TraceLine& line) { tracer_.Write(line); }
+    tape::TraceLine Line() const { return tracer_.Line(); }
 
-    // Writes the end line and ends the run. What ends it can be replaced (a test
-    // in the same process throws instead); by default the process exits with 0.
+    // Writes the end line and ends the run with 0. By default the process exits; a
+    // test in the same process can make it throw instead.
     [[noreturn]] void Finish(std::string_view reason);
-    void SetEnder(std::function<void()> ender) { ender_ = std::move(ender); }
+    void SetEnder(std::function<void()> ender);
     // Runs whenever the run ends, however it ends (the runner's own folder goes).
-    void SetCleanup(std::function<void()> cleanup) { cleanup_ = std::move(cleanup); }
+    void SetCleanup(std::function<void()> cleanup);
 
     // Plays the recording instead of the script: its header gives the command line,
     // the display depth and the clock's first reading. A recording the program
@@ -54,18 +60,10 @@ class SimBackend : public qt::QtBackend {
     std::string AppPath() override { return appPath_; }
     std::string CommandLine() override { return options_.args; }
     [[noreturn]] void EndProgram() override;
-    std::unique_ptr<SoundDevice> OpenSoundDevice() override;
-    void TimerSwitched(const Timer& timer) override;
 
     void SetAppPath(std::string path) { appPath_ = std::move(path); }
 
   protected:
-    void OnShow(std::string_view name, bool modal) override;
-    void OnClose(std::string_view name) override;
-    void OnCaption(std::string_view control, std::string_view text) override;
-    void OnMsgBox(std::string_view title, std::string_view text, MsgBoxButtons buttons,
-                  MsgBoxIcon icon) override;
-    void OnAnswer(MsgBoxResult button) override;
     void Repaint(QWidget* window) override;
     [[noreturn]] void OnFault(const std::string& what) override;
 
@@ -73,16 +71,18 @@ class SimBackend : public qt::QtBackend {
     [[noreturn]] void TraceFailed();
     void Perform(const tape::ScriptLine& line);
     void ReplayYield();
+    bool DeviceOpens();
+    bool Loads(const std::string& file);
     // Returns why the shot could not be taken, or an empty string.
     std::string Shot(const std::string& path);
 
     SimOptions options_;
     std::vector<tape::ScriptLine> script_;
     std::size_t nextLine_ = 0;
-    tape::TraceWriter trace_;
-    std::function<void()> ender_;
-    std::function<void()> cleanup_;
     VirtualClock clock_;
+    tape::Tracer tracer_;
+    tape::OutcomeSounds sounds_;
+    tape::ReportingSounds tracedSounds_;
     std::string appPath_ = ".";
     std::unique_ptr<tape::Replay> replay_;
 };

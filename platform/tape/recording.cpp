@@ -206,18 +206,16 @@ std::string InputText(const ScriptLine& line) {
 }
 
 RecordingWriter::RecordingWriter(std::FILE* out, const RecordingHeader& header) : out_(out) {
-    std::string text = std::string(kMagic) + std::to_string(kRecordingVersion) + "\nargs " +
-                       Escape(header.args) + "\nbpp " + std::to_string(header.bpp) + "\nclock " +
-                       std::to_string(header.clock) + "\n";
-    healthy_ = std::fwrite(text.data(), 1, text.size(), out_) == text.size();
-    healthy_ = std::fflush(out_) == 0 && healthy_;
+    out_.Put(std::string(kMagic) + std::to_string(kRecordingVersion));
+    out_.Put("args " + Escape(header.args));
+    out_.Put("bpp " + std::to_string(header.bpp));
+    out_.Put("clock " + std::to_string(header.clock));
+    out_.Flush();
 }
 
 void RecordingWriter::Put(std::int64_t ms, const std::string& rest, bool flush) {
-    if (!healthy_) return;
-    std::string text = std::to_string(ms) + " " + rest + "\n";
-    healthy_ = std::fwrite(text.data(), 1, text.size(), out_) == text.size();
-    if (flush && healthy_) healthy_ = std::fflush(out_) == 0;
+    out_.Put(std::to_string(ms) + " " + rest);
+    if (flush) out_.Flush();
 }
 
 void RecordingWriter::Yield(std::int64_t ms) {

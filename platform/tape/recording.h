@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tape/line_file.h"
 #include "platform/tape/script.h"
 
 namespace platform::tape {
@@ -73,13 +74,14 @@ class RecordingWriter {
     void Device(std::int64_t ms, bool ok);
     void Load(std::int64_t ms, const std::string& file, bool ok);
     void Exit(std::int64_t ms);
-    // False once a write has failed (errno tells why).
-    bool Healthy() const { return healthy_; }
+    // False once a write has failed; the file then ends on its last whole line.
+    bool Healthy() const { return out_.Healthy(); }
+    // What the failed write said (an errno value).
+    int Error() const { return out_.Error(); }
 
   private:
     void Put(std::int64_t ms, const std::string& rest, bool flush);
-    std::FILE* out_;
-    bool healthy_ = true;
+    LineFile out_;
 };
 
 }  // namespace platform::tape

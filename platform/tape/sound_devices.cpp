@@ -88,4 +88,16 @@ std::unique_ptr<SoundDevice> ReportingDevice(std::unique_ptr<SoundDevice> beneat
     return std::make_unique<Reporting>(std::move(beneath), std::move(report));
 }
 
+std::unique_ptr<SoundDevice> OutcomeSounds::Open() {
+    if (!opens_()) return nullptr;
+    return OutcomeDevice(beneath_ ? beneath_->Open() : nullptr, loads_);
+}
+
+std::unique_ptr<SoundDevice> ReportingSounds::Open() {
+    std::unique_ptr<SoundDevice> device = beneath_.Open();
+    if (opened_) opened_(device != nullptr);
+    if (!device) return nullptr;
+    return ReportingDevice(std::move(device), report_);
+}
+
 }  // namespace platform::tape

@@ -125,10 +125,4 @@ TraceLine& TraceLine::AddRaw(std::string_view key, std::string_view json) {
     return *this;
 }
 
-bool TraceWriter::Write(const TraceLine& line) {
-    std::string text = line.Text();
-    text += '\n';
-    return std::fwrite(text.data(), 1, text.size(), out_) == text.size();
-}
-
 }  // namespace platform::tape

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/tape/line_file.h"
+
 namespace platform::tape {
 
 // Builds one trace line, fields in the order they are added.
@@ -34,16 +36,17 @@ class TraceLine {
 std::string JsonString(std::string_view text);
 std::string JsonSingle(float value);
 
+// Writes trace lines, a whole line at a time (line_file.h).
 class TraceWriter {
   public:
     explicit TraceWriter(std::FILE* out) : out_(out) {}
     // Each returns false when the line or what is buffered could not be written
     // (a full disk, a closed output), with errno saying why.
-    bool Write(const TraceLine& line);
-    bool Flush() { return std::fflush(out_) == 0 && !std::ferror(out_); }
+    bool Write(const TraceLine& line) { return out_.Put(line.Text()); }
+    bool Flush() { return out_.Flush(); }
 
   private:
-    std::FILE* out_;
+    LineFile out_;
 };
 
 }  // namespace platform::tape

@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/desktop/desktop_backend.h"
+#include "platform/desktop/sdl_sound.h"
 #include "sound/sound_ops.h"
 #include "sound/sound_start.h"
 #include "support/wave_builder.h"
@@ -42,12 +43,14 @@ class DiskSound : public ::testing::Test {
         Write(folder_ / "intro.wav", ToneWav(kIntroHz, 0.3));
         Write(folder_ / "theme1.wav", ToneWav(kThemeHz, 0.25));
         platform::Install(&backend_);
+        platform::InstallSoundSystem(&sdl_);
         sound::ResetSoundState();
         sound::AppPath = folder_.string();
     }
     void TearDown() override {
         sound::ResetSoundState();
         platform::Install(nullptr);
+        platform::InstallSoundSystem(nullptr);
         fs::remove_all(folder_);
     }
 
@@ -84,6 +87,7 @@ class DiskSound : public ::testing::Test {
     }
 
     platform::desktop::DesktopBackend backend_{""};
+    platform::desktop::SdlSounds sdl_;
     fs::path folder_, output_;
 };
 

@@ -43,7 +43,6 @@ class FakeBackend : public platform::Backend {
     std::string AppPath() override { return "."; }
     std::string CommandLine() override { return {}; }
     [[noreturn]] void EndProgram() override { throw std::runtime_error("program ended"); }
-    std::unique_ptr<platform::SoundDevice> OpenSoundDevice() override { return nullptr; }
 
     platform::VirtualClock clock;
     int refreshes = 0;
