@@ -9,7 +9,7 @@ platform::tape::TraceLine FrameLine(std::int64_t t, engine::FrameKind kind, int 
     const engine::StageWindow& form = engine::Form1();
     std::string balls = "[";
     for (int slot = 1; slot <= form.NumBalls; ++slot) {
-        const engine::Ball& ball = *engine::Balls[static_cast<std::size_t>(slot)];
+        const engine::Ball& ball = *engine::Slot(slot);
         // Appended piece by piece: a chain of "+" makes temporaries for nothing.
         balls += slot > 1 ? ",[" : "[";
         balls += JsonSingle(ball.X);

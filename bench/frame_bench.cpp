@@ -21,9 +21,10 @@
 #include <thread>
 #include <vector>
 
-#include "assets/stage_pictures.h"
+#include "assets/stage_sprites.h"
 #include "bench/alloc_count.h"
 #include "engine/frame_loop.h"
+#include "engine/names.h"
 #include "engine/performance.h"
 #include "engine/roster.h"
 #include "engine/throws.h"
@@ -119,8 +120,8 @@ class PaintCounter : public QObject {
 // Keeps ten balls in the air: every ball that comes to rest is thrown across.
 void Juggle() {
     engine::StageWindow& form = engine::Form1();
-    if (form.LeftHand != 0) engine::Form1_KeyDown(engine::kKeyZ, 0);
-    if (form.RightHand != 0) engine::Form1_KeyDown(engine::kKeyM, 0);
+    if (form.LeftHand != 0) engine::Form1_KeyDown(platform::kKeyZ, 0);
+    if (form.RightHand != 0) engine::Form1_KeyDown(platform::kKeyM, 0);
     if (form.NumBalls < 10 && !form.Timer1.Enabled()) engine::AddBall();
 }
 
@@ -133,7 +134,7 @@ struct DesktopFigures {
 bool AllAtRest() {
     const engine::StageWindow& form = engine::Form1();
     for (int k = 1; k <= form.NumBalls; ++k) {
-        const engine::Ball& ball = *engine::Balls[static_cast<std::size_t>(k)];
+        const engine::Ball& ball = *engine::Slot(k);
         if (ball.XDelta != 0 || ball.YDelta != 0) return false;
     }
     return true;
@@ -294,17 +295,17 @@ int main(int argc, char** argv) {
     StageFigures desktop;
     PaintCounter paints;
     platform::qt::DefineWindow(
-        "Form1", {
-                     .create =
-                         [&] {
-                             engine::CreateForm1(assets::LoadStagePictures());
-                             auto* window = new screens::StageWindowWidget();
-                             window->installEventFilter(&paints);
-                             return window;
-                         },
-                     .load = [&] { desktop = MeasureDesktop(backend, paints, seconds); },
-                 });
-    platform::ShowWindow("Form1");
+        names::Form1, {
+                          .create =
+                              [&] {
+                                  engine::CreateForm1(assets::LoadStagePictures());
+                                  auto* window = new screens::StageWindowWidget();
+                                  window->installEventFilter(&paints);
+                                  return window;
+                              },
+                          .load = [&] { desktop = MeasureDesktop(backend, paints, seconds); },
+                      });
+    platform::ShowWindow(names::Form1);
     const DesktopFigures& flying = desktop.flying;
     const DesktopFigures& still = desktop.still;
     std::printf("desktop (%s): %d frames with %d balls flying, then %d with them at rest\n",

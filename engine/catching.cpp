@@ -24,7 +24,7 @@ bool CatchInto(std::int16_t& hand, std::int16_t k) {
 
 bool CatchTest(std::int16_t k) {
     StageWindow& form = Form1();
-    Ball& ball = *Balls[static_cast<std::size_t>(k)];
+    Ball& ball = *Slot(k);
     if (!(ball.Y > kCatchLine)) return false;
     ball.XDelta = 0;
     ball.YDelta = 0;

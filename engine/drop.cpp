@@ -25,7 +25,7 @@ bool FallOutFrame(StageWindow& form, int number) {
     // The count is read again each frame: a feed tick meanwhile joins the fall.
     const std::int16_t count = form.NumBalls;
     for (std::int16_t i = 1; i <= count; ++i) {
-        Ball& ball = *Balls[static_cast<std::size_t>(i)];
+        Ball& ball = *Slot(i);
         StoreSingle(ball.Y, ball.Y + kFallOutNudge);
         if (ball.Y < kFallOutLine) stillOnStage = true;
         ball.Draw();
@@ -43,7 +43,7 @@ bool FallOutFrame(StageWindow& form, int number) {
 
 void ReleaseBalls(StageWindow& form) {
     for (std::int16_t i = 1; i <= form.NumBalls; ++i)
-        Balls[static_cast<std::size_t>(i)].reset();
+        Slot(i).reset();
     form.NumBalls = 0;
     form.LeftHand = 0;
     form.RightHand = 0;

@@ -18,7 +18,7 @@ void StartFiveBall() {
     form.EmptyTosses = false;
     form.VerticalThrows = true;
     for (int i = form.NumBalls; i >= 2; --i)
-        Balls[static_cast<std::size_t>(i)].reset();
+        Slot(i).reset();
     // Ball 1 stays. Between a drop and the feed's next tick no ball is in play,
     // and then there is none to keep: the feed brings all five.
     form.NumBalls = Balls[1] ? 1 : 0;

@@ -65,7 +65,7 @@ void Tire(StageWindow& form) {
 void BallLoop(StageWindow& form) {
     const std::int16_t count = form.NumBalls;
     for (form.MyCounter = 1; form.MyCounter <= count; ++form.MyCounter) {
-        Balls[static_cast<std::size_t>(form.MyCounter)]->Draw();
+        Slot(form.MyCounter)->Draw();
         if (CatchTest(form.MyCounter)) return;  // a drop ended the performance
     }
 }

@@ -3,20 +3,25 @@
 #include <cassert>
 
 namespace engine {
-namespace {}  // namespace
+namespace {
+
+// The one stage window of the run.
+std::unique_ptr<StageWindow> form1;
+
+}  // namespace
 
 std::int16_t GameType = 0;
 bool PerformanceWon = false;
 std::array<std::unique_ptr<Ball>, kMaxBalls + 1> Balls;
 
-std::unique_ptr<StageWindow>& TheStageWindow() {
-    static std::unique_ptr<StageWindow> form1;
-    return form1;
+StageWindow& Form1() {
+    assert(form1 && "the stage window has not been created");
+    return *form1;
 }
 
-StageWindow& Form1() {
-    assert(TheStageWindow() && "the stage window has not been created");
-    return *TheStageWindow();
+void HoldStageWindow(std::unique_ptr<StageWindow> window) {
+    form1.reset();
+    form1 = std::move(window);
 }
 
 void ResetModule1() {
@@ -28,8 +33,8 @@ void ResetModule1() {
 }
 
 Ball& NewBall(int slot) {
-    Balls[static_cast<std::size_t>(slot)] = std::make_unique<Ball>();
-    return *Balls[static_cast<std::size_t>(slot)];
+    Slot(slot) = std::make_unique<Ball>();
+    return *Slot(slot);
 }
 
 }  // namespace engine

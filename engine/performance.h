@@ -76,8 +76,8 @@ struct StageWindow {
 // The one stage window of the run; CreateForm1 makes it, as showing it first does.
 StageWindow& Form1();
 void CreateForm1(const StagePictures& pictures);
-// Where the one stage window is held.
-std::unique_ptr<StageWindow>& TheStageWindow();
+// Makes `window` the run's one stage window; the one before is released first.
+void HoldStageWindow(std::unique_ptr<StageWindow> window);
 
 // Program-wide variables.
 extern std::int16_t GameType;  // 0 freestyle, 1 the 5 Ball Performance
@@ -88,6 +88,11 @@ using sound::ThemeIndex;       // the current music theme, 1 to 4: kept with the
 // releases its ball.
 constexpr int kMaxBalls = 10;
 extern std::array<std::unique_ptr<Ball>, kMaxBalls + 1> Balls;
+
+// The slot of the ball table that a ball's index (a hand, a counter) names.
+inline std::unique_ptr<Ball>& Slot(int index) {
+    return Balls[static_cast<std::size_t>(index)];
+}
 
 // The program-wide variables as a new run has them: zero, empty, nothing.
 void ResetModule1();

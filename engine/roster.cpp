@@ -60,7 +60,7 @@ void RemoveBall() {
                          platform::MsgBoxIcon::Information);
         return;
     }
-    Balls[static_cast<std::size_t>(form.NumBalls)].reset();
+    Slot(form.NumBalls).reset();
     --form.NumBalls;
     // Both hands let go; the balls still lying in them are caught again next pass.
     form.LeftHand = 0;

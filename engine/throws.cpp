@@ -10,15 +10,15 @@ namespace engine {
 namespace {
 
 bool IsLeftKey(std::int16_t key) {
-    return key == kKeyZ || key == kKeyA;
+    return key == platform::kKeyZ || key == platform::kKeyA;
 }
 bool IsRightKey(std::int16_t key) {
-    return key == kKeyM || key == kKeyK;
+    return key == platform::kKeyM || key == platform::kKeyK;
 }
 
 // The ball in `hand` leaves it from the throw point; it keeps its height.
 void Throw(std::int16_t& hand, float xDelta, float x) {
-    Ball& ball = *Balls[static_cast<std::size_t>(hand)];
+    Ball& ball = *Slot(hand);
     ball.XDelta = xDelta;
     ball.YDelta = Form1().InitYDelta;
     ball.X = x;
@@ -40,11 +40,11 @@ void SwingArm(std::int16_t& position, std::int16_t& dir) {
 
 void Form1_KeyDown(std::int16_t keyCode, std::int16_t /*shift*/) {
     StageWindow& form = Form1();
-    if (keyCode == kKeyEsc) {
+    if (keyCode == platform::kKeyEsc) {
         platform::ShowWindow(names::frmPaused, true);
         return;
     }
-    if (keyCode == kKeySpace) AddBall();
+    if (keyCode == platform::kKeySpace) AddBall();
     if (form.ArmsEnabled) {
         if (IsLeftKey(keyCode)) form.LeftHandDir = 1;
         if (IsRightKey(keyCode)) form.RightHandDir = 1;
@@ -57,12 +57,13 @@ void Form1_KeyDown(std::int16_t keyCode, std::int16_t /*shift*/) {
         Drop();
         return;
     }
-    if (keyCode == kKeyZ && form.LeftHand != 0) Throw(form.LeftHand, -form.InitXDelta, kLeftThrowX);
-    if (keyCode == kKeyM && form.RightHand != 0)
+    if (keyCode == platform::kKeyZ && form.LeftHand != 0)
+        Throw(form.LeftHand, -form.InitXDelta, kLeftThrowX);
+    if (keyCode == platform::kKeyM && form.RightHand != 0)
         Throw(form.RightHand, form.InitXDelta, kRightThrowX);
     if (!form.VerticalThrows) return;
-    if (keyCode == kKeyA && form.LeftHand != 0) Throw(form.LeftHand, 0, kLeftThrowX);
-    if (keyCode == kKeyK && form.RightHand != 0) Throw(form.RightHand, 0, kRightThrowX);
+    if (keyCode == platform::kKeyA && form.LeftHand != 0) Throw(form.LeftHand, 0, kLeftThrowX);
+    if (keyCode == platform::kKeyK && form.RightHand != 0) Throw(form.RightHand, 0, kRightThrowX);
 }
 
 void LeftArmTick() {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/key_codes.h"
+#include "platform/key_codes.h"
 
 namespace engine {
 

@@ -43,7 +43,7 @@ QWidget* CreateThanksScreen() {
 }  // namespace
 
 void frmPaused_KeyDown(std::int16_t keyCode) {
-    if (keyCode == engine::kKeyEsc) ClosePaused();
+    if (keyCode == platform::kKeyEsc) ClosePaused();
 }
 
 void frmThanks_Load() {

@@ -8,7 +8,7 @@
 
 #include "assets/fonts.h"
 #include "assets/layout.h"
-#include "screens/key_codes.h"
+#include "platform/qt/key_table.h"
 #include "screens/window_style.h"
 
 namespace screens {
@@ -68,7 +68,7 @@ void PictureScreen::mouseReleaseEvent(QMouseEvent* event) {
 void PictureScreen::keyPressEvent(QKeyEvent* event) {
     // The key-down handler may close the screen; the key-press one must not run then.
     QPointer<PictureScreen> self = this;
-    if (onKeyDown) onKeyDown(VirtualKeyCode(event->key()));
+    if (onKeyDown) onKeyDown(platform::qt::KeyCodeOf(event->key()));
     if (!self) return;
     QString text = event->text();
     if (onKeyPress && !text.isEmpty() && isVisible()) onKeyPress(text.toUcs4().value(0));

@@ -9,15 +9,15 @@
 #include "assets/art/art.h"
 #include "assets/fonts.h"
 #include "assets/layout.h"
-#include "assets/stage_pictures.h"
+#include "assets/stage_sprites.h"
 #include "engine/frame_loop.h"
 #include "engine/names.h"
 #include "engine/performance.h"
 #include "engine/roster.h"
 #include "engine/throws.h"
+#include "platform/qt/key_table.h"
 #include "platform/refresh.h"
 #include "platform/window.h"
-#include "screens/key_codes.h"
 #include "screens/panel_commands.h"
 #include "screens/picture_button.h"
 #include "screens/window_style.h"
@@ -152,7 +152,8 @@ void StageWindowWidget::paintEvent(QPaintEvent* event) {
 
 void StageWindowWidget::keyPressEvent(QKeyEvent* event) {
     // The key is not consumed: the handler only looks at it.
-    engine::Form1_KeyDown(VirtualKeyCode(event->key()), ShiftMask(event->modifiers()));
+    engine::Form1_KeyDown(platform::qt::KeyCodeOf(event->key()),
+                          platform::qt::ShiftMaskOf(event->modifiers()));
     QWidget::keyPressEvent(event);
 }
 

@@ -1,5 +1,5 @@
 #include "platform/desktop/player_input.h"
-#include "platform/tape/key_names.h"
+#include "platform/qt/key_table.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -56,7 +56,8 @@ std::string KeyName(int key, Qt::KeyboardModifiers modifiers) {
     if (!modifierKey && (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         return {};
     }
-    return tape::NameOfKey(key);
+    const qt::KeyRow* row = qt::KeyOf(key);
+    return row ? std::string(row->name) : std::string();
 }
 
 PlayerInput::PlayerInput(qt::QtBackend& windows, std::function<void(const ScriptLine&)> perform,
@@ -139,14 +140,15 @@ bool PlayerInput::Mouse(QWidget* widget, QEvent* event, const std::string& windo
     return true;
 }
 
-std::map<std::string, std::string> PlayerInput::Snapshot() const {
-    std::map<std::string, std::string> values;
+PlayerInput::Controls PlayerInput::Snapshot() const {
+    Controls controls;
+    auto& values = controls.values;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         std::string window = top->objectName().toStdString();
         if (window.empty() || windows_.FindWindow(window) != top) continue;
         if (QWidget* focus = top->focusWidget(); focus && focus != top) {
             if (std::string control = ControlName(focus); !control.empty())
-                values[" focus " + window] = window + "." + control;
+                controls.focus[window] = window + "." + control;
         }
         for (auto* slider : top->findChildren<QAbstractSlider*>()) {
             if (slider->objectName().isEmpty()) continue;
@@ -164,20 +166,21 @@ std::map<std::string, std::string> PlayerInput::Snapshot() const {
                 combo->currentText().toStdString();
         }
     }
-    return values;
+    return controls;
 }
 
 bool PlayerInput::PassThrough(const std::function<bool()>& deliver) {
-    std::map<std::string, std::string> before = Snapshot();
+    Controls before = Snapshot();
     bool result = deliver();
-    for (const auto& [key, value] : Snapshot()) {
-        auto old = before.find(key);
-        if (old != before.end() && old->second == value) continue;
-        if (key.rfind(" focus ", 0) == 0) {
-            note_(Line(Verb::Focus, value));
-        } else if (old != before.end()) {
-            note_(Line(Verb::Set, key, value));
-        }
+    Controls after = Snapshot();
+    for (const auto& [window, control] : after.focus) {
+        auto old = before.focus.find(window);
+        if (old == before.focus.end() || old->second != control) note_(Line(Verb::Focus, control));
+    }
+    for (const auto& [control, value] : after.values) {
+        auto old = before.values.find(control);
+        if (old != before.values.end() && old->second != value)
+            note_(Line(Verb::Set, control, value));
     }
     return result;
 }

@@ -42,7 +42,13 @@ class PlayerInput {
     // Delivers the event and notes what it changed in the sliders, check boxes and
     // combo boxes of the game's windows, and their focus.
     bool PassThrough(const std::function<bool()>& deliver);
-    std::map<std::string, std::string> Snapshot() const;
+    // The values of the game windows' sliders, check boxes and combo boxes, by
+    // "WINDOW.CONTROL", and the control that has each window's focus.
+    struct Controls {
+        std::map<std::string, std::string> values;
+        std::map<std::string, std::string> focus;  // by window: "WINDOW.CONTROL"
+    };
+    Controls Snapshot() const;
 
     qt::QtBackend& windows_;
     std::function<void(const tape::ScriptLine&)> perform_;

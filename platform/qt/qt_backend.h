@@ -3,12 +3,9 @@
 #pragma once
 
 #include <QPointer>
-#include <QRect>
 #include <QWidget>
 
-#include <functional>
 #include <map>
-#include <span>
 #include <string>
 #include <vector>
 

@@ -2,7 +2,6 @@
 // and, for a window with a persistent image, how its changes are taken in.
 #pragma once
 
-#include <QRect>
 #include <QWidget>
 
 #include <functional>

@@ -13,8 +13,8 @@
 
 #include <charconv>
 
+#include "platform/qt/key_table.h"
 #include "platform/tape/input.h"
-#include "platform/tape/key_names.h"
 
 namespace platform::tape {
 namespace {
@@ -78,9 +78,14 @@ QWidget* ReachableControl(const qt::QtBackend& windows, const std::string& targe
 InputAction PressKey(qt::QtBackend& windows, const std::string& name) {
     QPointer<QWidget> window = windows.ActiveWindow();
     if (!window) return {"no window is open", {}};
-    std::optional<ScriptKey> found = KeyByName(name);
+    const qt::KeyRow* found = qt::KeyNamed(name);
     if (!found) return {"no key named " + name, {}};  // the script's reader lets none through
-    return {{}, [window, key = *found] {
+    struct Key {
+        int qtKey;
+        QString text;
+    };
+    Key key{found->qtKey, QString::fromLatin1(found->text.data(), found->text.size())};
+    return {{}, [window, key] {
                 QPointer<QWidget> target =
                     window->focusWidget() ? window->focusWidget() : window.data();
                 QKeyEvent press(QEvent::KeyPress, key.qtKey, Qt::NoModifier, key.text);

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/qt/key_table.h"
+
 namespace platform::tape {
 namespace {
 
@@ -156,6 +158,10 @@ bool ReadScriptText(const std::string& path, std::string& text, std::string& why
     }
     if (fd != STDIN_FILENO) close(fd);
     return why.empty();
+}
+
+bool IsKeyName(const std::string& name) {
+    return qt::KeyNamed(name) != nullptr;
 }
 
 }  // namespace platform::tape

@@ -33,8 +33,8 @@
 #include "app/desktop_main.h"
 #include "platform/backend.h"
 #include "platform/desktop/player_input.h"
+#include "platform/qt/key_table.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/tape/key_names.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ QWidget* Find(const std::string& target) {
 }
 
 int QtKey(const std::string& name) {
-    std::optional<platform::tape::ScriptKey> key = platform::tape::KeyByName(name);
+    const platform::qt::KeyRow* key = platform::qt::KeyNamed(name);
     return key ? key->qtKey : 0;
 }
 

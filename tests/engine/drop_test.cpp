@@ -163,9 +163,9 @@ TEST_F(DropTest, KeysDuringTheFallOutSwingTheArmsButThrowNothing) {
     form().LeftHandDir = -1;
     onDropFrame = [&](int n) {
         if (n != 10) return;
-        engine::Form1_KeyDown(engine::kKeyM, 0);  // an empty hand: no second drop
-        engine::Form1_KeyDown(engine::kKeySpace, 0);
-        engine::Form1_KeyDown(engine::kKeyZ, 0);
+        engine::Form1_KeyDown(platform::kKeyM, 0);  // an empty hand: no second drop
+        engine::Form1_KeyDown(platform::kKeySpace, 0);
+        engine::Form1_KeyDown(platform::kKeyZ, 0);
         EXPECT_EQ(form().NumBalls, 1);
         EXPECT_EQ(form().LeftHandDir, 1);
         EXPECT_TRUE(form().Dropped);

@@ -23,7 +23,7 @@ TEST_P(FiveBallStart, KeepsBallOneAndReleasesTheRest) {
     EXPECT_EQ(form().NumBalls, 1);
     EXPECT_EQ(engine::Balls[1].get(), first);
     for (int i = 2; i <= engine::kMaxBalls; ++i)
-        EXPECT_EQ(engine::Balls[static_cast<std::size_t>(i)], nullptr) << i;
+        EXPECT_EQ(engine::Slot(i), nullptr) << i;
     EXPECT_EQ(form().LeftHand, 0);
     EXPECT_EQ(form().RightHand, 0);
     EXPECT_TRUE(form().Timer5.Enabled());
@@ -65,7 +65,7 @@ TEST_F(StageTest, FiveBallStartWithNoBallInPlayLeavesTheFeedToBringThemAll) {
         engine::RunFrame();
     EXPECT_EQ(form().NumBalls, 5);
     for (int i = 1; i <= 5; ++i)
-        EXPECT_NE(engine::Balls[static_cast<std::size_t>(i)], nullptr) << i;
+        EXPECT_NE(engine::Slot(i), nullptr) << i;
 }
 
 }  // namespace

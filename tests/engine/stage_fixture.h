@@ -25,7 +25,7 @@ class StageTest : public ::testing::Test {
     void TearDown() override { platform::Install(nullptr); }
 
     engine::StageWindow& form() { return engine::Form1(); }
-    engine::Ball& ball(int slot) { return *engine::Balls[static_cast<std::size_t>(slot)]; }
+    engine::Ball& ball(int slot) { return *engine::Slot(slot); }
 
     // Replaces the balls in play with these, placed as given.
     void SetBalls(std::initializer_list<engine::Ball> balls) {

@@ -7,10 +7,10 @@
 
 namespace {
 
-using engine::kKeyA;
-using engine::kKeyK;
-using engine::kKeyM;
-using engine::kKeyZ;
+using platform::kKeyA;
+using platform::kKeyK;
+using platform::kKeyM;
+using platform::kKeyZ;
 using testing_support::StageTest;
 
 enum class Outcome { Throw, Nothing, Drop };
@@ -117,7 +117,7 @@ TEST_F(Keys, HeldKeyRepeatingFindsTheHandEmptyAndBreaksTheRule) {
 TEST_F(Keys, EscShowsThePauseScreenAndDoesNothingElse) {
     form().Timer1.SetEnabled(false);
     form().LeftHandDir = -1;
-    engine::Form1_KeyDown(engine::kKeyEsc, 0);
+    engine::Form1_KeyDown(platform::kKeyEsc, 0);
     EXPECT_EQ(backend.modalShows, (std::vector<std::string>{"frmPaused"}));
     EXPECT_EQ(form().LeftHandDir, -1);
 }
@@ -125,7 +125,7 @@ TEST_F(Keys, EscShowsThePauseScreenAndDoesNothingElse) {
 TEST_F(Keys, SpaceAddsABallAndNothingElse) {
     form().Timer1.SetEnabled(false);
     form().EmptyTosses = false;  // Space is no throw key: no empty toss either
-    engine::Form1_KeyDown(engine::kKeySpace, 0);
+    engine::Form1_KeyDown(platform::kKeySpace, 0);
     EXPECT_EQ(form().NumBalls, 2);
     EXPECT_FALSE(form().Dropped);
 }
@@ -139,7 +139,7 @@ TEST_F(Keys, DuringADropTheArmStillSwingsButNothingIsThrownOrDropped) {
     form().LeftHandDir = -1;
     engine::Form1_KeyDown(kKeyZ, 0);
     engine::Form1_KeyDown(kKeyM, 0);  // the right hand is empty
-    engine::Form1_KeyDown(engine::kKeySpace, 0);
+    engine::Form1_KeyDown(platform::kKeySpace, 0);
     EXPECT_EQ(form().LeftHandDir, 1);
     EXPECT_EQ(ball(1).YDelta, 0.0f);
     EXPECT_EQ(form().LeftHand, 1);

@@ -67,8 +67,8 @@ WinRun PlayToAWin(const std::string& before) {
     engine::SetFrameObserver([](engine::FrameKind kind, int) {
         const engine::StageWindow& form = engine::Form1();
         if (kind != engine::FrameKind::Frame || engine::GameType != 1 || form.Dropped) return;
-        if (form.LeftHand != 0) engine::Form1_KeyDown(engine::kKeyZ, 0);
-        if (form.RightHand != 0) engine::Form1_KeyDown(engine::kKeyM, 0);
+        if (form.LeftHand != 0) engine::Form1_KeyDown(platform::kKeyZ, 0);
+        if (form.RightHand != 0) engine::Form1_KeyDown(platform::kKeyM, 0);
     });
     WinRun run;
     // The player looks at the win screen for a second, clicks it, and closes the

@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "engine/options.h"
+#include "engine/option_settings.h"
 #include "stage_fixture.h"
 
 namespace {

@@ -1,10 +1,11 @@
-// The key codes the game's handlers see: virtual-key codes, where a letter or a
-// digit is its capital's character code whatever the shift state.
+// The key codes the game's handlers see: the window system's virtual-key codes,
+// where a letter or a digit is its capital's character code whatever the shift
+// state. qt/key_table.h says which key of the window system each one is.
 #pragma once
 
 #include <cstdint>
 
-namespace engine {
+namespace platform {
 
 constexpr std::int16_t kKeyBackspace = 8;
 constexpr std::int16_t kKeyTab = 9;
@@ -30,4 +31,4 @@ constexpr std::int16_t kShiftMask = 1;
 constexpr std::int16_t kCtrlMask = 2;
 constexpr std::int16_t kAltMask = 4;
 
-}  // namespace engine
+}  // namespace platform

@@ -30,13 +30,11 @@ StageWindow::StageWindow(const StagePictures& pictures)
 }
 
 void CreateForm1(const StagePictures& pictures) {
-    auto& form1 = TheStageWindow();
-    form1.reset();
-    form1 = std::make_unique<StageWindow>(pictures);
+    HoldStageWindow(std::make_unique<StageWindow>(pictures));
     // The grace timer and the two arm timers run from the window's creation.
-    form1->Timer2.SetEnabled(true);
-    form1->Timer3.SetEnabled(true);
-    form1->Timer4.SetEnabled(true);
+    Form1().Timer2.SetEnabled(true);
+    Form1().Timer3.SetEnabled(true);
+    Form1().Timer4.SetEnabled(true);
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/options.h"
+#include "engine/option_settings.h"
 
 #include <cmath>
 

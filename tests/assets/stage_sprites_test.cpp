@@ -1,7 +1,7 @@
 // The stage's pictures as the game draws them: through the sprite lists, in High Color.
 #include <gtest/gtest.h>
 
-#include "assets/stage_pictures.h"
+#include "assets/stage_sprites.h"
 #include "engine/stage_geometry.h"
 #include "platform/image_list.h"
 

@@ -1,5 +1,5 @@
 // The stage window's pictures, from the artwork, as plain 24-bit pictures.
-#include "assets/stage_pictures.h"
+#include "assets/stage_sprites.h"
 
 #include "assets/art/art.h"
 
