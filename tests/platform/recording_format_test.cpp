@@ -1,7 +1,11 @@
-// The recording's text: what the writer writes reads back the same, and each
-// yield is in the file as soon as it is written.
+// The recording's text: what the writer writes reads back the same, each yield is
+// in the file as soon as it is written, and a write that fails leaves whole lines.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -86,6 +90,38 @@ TEST(RecordingFormat, EachYieldIsInTheFileAtOnce) {
     EXPECT_EQ(ParseRecording(Contents(path)).entries.size(), 4u);
     std::fclose(out);
     std::remove(path);
+}
+
+// A disk that fills in the middle of a line: the recording is cut back to its
+// last whole line, says why it stopped, and plays to that line.
+TEST(RecordingFormat, AWriteThatFailsPartWayLeavesWholeLines) {
+    char path[] = "/tmp/jonglara-recording-XXXXXX";
+    std::FILE* out = fdopen(mkstemp(path), "w");
+    constexpr rlim_t kRoom = 100;  // the header and a few lines, then half a line
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = kRoom;
+    setrlimit(RLIMIT_FSIZE, &small);
+    RecordingWriter writer(out, RecordingHeader{"", 16, 0});
+    for (int ms = 1000; ms < 1020; ++ms) {
+        writer.Input(ms, Input(Verb::Key, "Z"));
+        writer.Yield(ms);
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(writer.Healthy());
+    EXPECT_EQ(writer.Error(), EFBIG);
+    std::fclose(out);
+
+    std::string text = Contents(path);
+    std::remove(path);
+    ASSERT_FALSE(text.empty());
+    EXPECT_LE(text.size(), kRoom);
+    EXPECT_EQ(text.back(), '\n');
+    auto recording = ParseRecording(text);
+    ASSERT_FALSE(recording.entries.empty());
 }
 
 }  // namespace
