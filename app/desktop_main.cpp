@@ -81,6 +81,53 @@ std::FILE* OpenForWriting(const std::string& path, const char* what) {
     return file;
 }
 
+// What the run records, traces or replays, the files' names for messages, and
+// the trace's watcher with its view of the sound once the run has them.
+struct LoggedRun {
+    std::optional<platform::tape::Recording> replay;
+    std::string replayName;
+    std::FILE* record = nullptr;
+    std::string recordName;
+    std::FILE* trace = nullptr;
+    std::string traceName;
+    std::unique_ptr<platform::tape::Tracer> tracer;
+    std::unique_ptr<platform::tape::ReportingSounds> tracedSounds;
+};
+
+// The backend for the run: the plain desktop, or the desktop while it records or
+// traces a live game, or while it replays; the run's sound system over `sdl`, and
+// its trace's watcher, installed beside it. `run` and `sdl` live as long as the run.
+std::unique_ptr<platform::desktop::DesktopBackend> MakeBackend(
+    platform::desktop::DesktopApplication& application, const std::string& commandLine,
+    LoggedRun& run, platform::SoundSystem& sdl) {
+    platform::SoundSystem* sounds = &sdl;
+    std::unique_ptr<platform::desktop::DesktopBackend> backend;
+    std::function<std::int64_t()> elapsed;
+    if (run.replay) {
+        auto replaying = std::make_unique<platform::desktop::ReplayBackend>(
+            application, std::move(*run.replay), run.replayName, sdl);
+        sounds = &replaying->Sounds();
+        elapsed = [b = replaying.get()] { return b->Elapsed(); };
+        backend = std::move(replaying);
+    } else if (run.record || run.trace) {
+        auto recording = std::make_unique<platform::desktop::RecordingBackend>(
+            commandLine, application, run.record, run.recordName, sdl);
+        sounds = &recording->Sounds();
+        elapsed = [b = recording.get()] { return b->Elapsed(); };
+        backend = std::move(recording);
+    } else {
+        backend = std::make_unique<platform::desktop::DesktopBackend>(commandLine);
+    }
+    if (run.trace) {
+        run.tracer = TraceTo(run.trace, run.traceName, elapsed);
+        run.tracedSounds =
+            std::make_unique<platform::tape::ReportingSounds>(*sounds, run.tracer->Sounds());
+        sounds = run.tracedSounds.get();
+    }
+    platform::InstallSoundSystem(sounds);
+    return backend;
+}
+
 }  // namespace
 
 int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& started) {
@@ -131,32 +178,10 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
 
     platform::CatchStopSignals();
     platform::desktop::SdlSounds sdl;
-    platform::SoundSystem* sounds = &sdl;
-    std::unique_ptr<platform::desktop::DesktopBackend> backend;
-    std::function<std::int64_t()> elapsed;
-    if (replay) {
-        auto replaying = std::make_unique<platform::desktop::ReplayBackend>(
-            application, std::move(*replay), options.replay, sdl);
-        sounds = &replaying->Sounds();
-        elapsed = [b = replaying.get()] { return b->Elapsed(); };
-        backend = std::move(replaying);
-    } else if (record || trace) {
-        auto recording = std::make_unique<platform::desktop::RecordingBackend>(
-            commandLine, application, record, options.record, sdl);
-        sounds = &recording->Sounds();
-        elapsed = [b = recording.get()] { return b->Elapsed(); };
-        backend = std::move(recording);
-    } else {
-        backend = std::make_unique<platform::desktop::DesktopBackend>(commandLine);
-    }
-    std::unique_ptr<platform::tape::Tracer> tracer;
-    std::unique_ptr<platform::tape::ReportingSounds> traced;
-    if (trace) {
-        tracer = TraceTo(trace, options.trace, elapsed);
-        traced = std::make_unique<platform::tape::ReportingSounds>(*sounds, tracer->Sounds());
-        sounds = traced.get();
-    }
-    platform::InstallSoundSystem(sounds);
+    LoggedRun run{std::move(replay), options.replay, record, options.record, trace,
+                  options.trace,     nullptr,        nullptr};
+    std::unique_ptr<platform::desktop::DesktopBackend> backend =
+        MakeBackend(application, commandLine, run, sdl);
     platform::Install(backend.get());
     screens::DefineWindows();
     if (started) started(application);
