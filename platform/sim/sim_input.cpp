@@ -139,6 +139,11 @@ InputAction PressKey(qt::QtBackend& windows, const std::string& name) {
     std::optional<ScriptKey> found = KeyByName(name);
     if (!found) return {"no key named " + name, {}};  // the script's reader lets none through
     return {{}, [window, key = *found] {
+                // On the desktop the window system has made the window active by now,
+                // which gives the focus to its first control that takes it when the
+                // window has none: a message box's button, for one.
+                if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+                if (!window) return;
                 QPointer<QWidget> target =
                     window->focusWidget() ? window->focusWidget() : window.data();
                 QKeyEvent press(QEvent::KeyPress, key.qtKey, Qt::NoModifier, key.text);

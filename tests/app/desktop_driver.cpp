@@ -8,6 +8,7 @@
 //   MS drag WINDOW.CONTROL TO       a slider's handle dragged to TO% of its groove
 //   MS wheel WINDOW.CONTROL STEPS   the mouse wheel turned (down for positive steps)
 //   MS close WINDOW                 the window's close box
+//   MS end                          the program ends, as the game ends itself
 //
 // A line waits for the one before it, and for its window or control to be there.
 #include <QAbstractButton>
@@ -33,6 +34,7 @@
 #include "app/desktop_main.h"
 #include "platform/backend.h"
 #include "platform/desktop/player_input.h"
+#include "platform/program.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/sim/key_names.h"
 
@@ -82,6 +84,7 @@ bool Act(const std::string& text) {
     std::istringstream words(text);
     std::string action, target;
     words >> action >> target;
+    if (action == "end") platform::EndProgram();
     if (action == "key") {
         QWidget* window = Windows().ActiveWindow();
         if (!window) return false;
