@@ -111,6 +111,7 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
     platform::desktop::PrepareQt();
     platform::desktop::DesktopApplication application(qtArgc, qtArgv.data());
     application.setApplicationName("Jonglara");
+    application.setDesktopFileName("jonglara");  // the task bar matches it to the menu entry
 
     std::unique_ptr<platform::desktop::DesktopBackend> backend;
     if (run.record || run.trace || run.replay) {

@@ -101,7 +101,7 @@ QWidget* CreateControl(const assets::layout::ControlLayout& c, QWidget* containe
 
 StageWindowWidget::StageWindowWidget() {
     using namespace assets::layout;
-    StyleFixedDialog(this, names::Form1);
+    StyleFixedDialog(this, names::Form1, FrameRole::MainWindow);
     setWindowIcon(QPixmap::fromImage(assets::art::WindowIcon()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
