@@ -21,6 +21,7 @@
 #include "platform/desktop/desktop_application.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/desktop/logged_backend.h"
+#include "platform/desktop/view_keys.h"
 #include "platform/program.h"
 #include "screens/startup.h"
 
@@ -108,6 +109,10 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
         qtArgv.push_back(word.data());
     int qtArgc = static_cast<int>(qtArgv.size());
     qtArgv.push_back(nullptr);
+    // A zoom given is kept for the runs after; none given, the kept one applies.
+    if (options.zoom != 0) platform::desktop::KeepZoom(options.zoom);
+    platform::desktop::PrepareZoom(options.zoom != 0 ? options.zoom
+                                                     : platform::desktop::KeptZoom());
     platform::desktop::PrepareQt();
     platform::desktop::DesktopApplication application(qtArgc, qtArgv.data());
     application.setApplicationName("Jonglara");

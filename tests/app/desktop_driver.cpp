@@ -4,6 +4,8 @@
 // player's hand would make, through the window system's front door:
 //
 //   MS key NAME                     a key pressed and let go on the focused window
+//   MS key Ctrl+NAME, Alt+NAME      the same with Ctrl or Alt held (NAME may be Plus
+//                                   or Minus too)
 //   MS click WINDOW[.CONTROL]       the left button pressed and let go on it
 //   MS drag WINDOW.CONTROL TO       a slider's handle dragged to TO% of its groove
 //   MS wheel WINDOW.CONTROL STEPS   the mouse wheel turned (down for positive steps)
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -55,8 +58,23 @@ QWidget* Find(const std::string& target) {
 }
 
 int QtKey(const std::string& name) {
+    if (name == "Plus") return Qt::Key_Plus;
+    if (name == "Minus") return Qt::Key_Minus;
     std::optional<platform::sim::ScriptKey> key = platform::sim::KeyByName(name);
     return key ? key->qtKey : 0;
+}
+
+// "Ctrl+Plus" is Plus with Ctrl held.
+Qt::KeyboardModifiers TakeModifiers(std::string& name) {
+    Qt::KeyboardModifiers held;
+    for (auto [prefix, modifier] :
+         {std::pair{"Ctrl+", Qt::ControlModifier}, std::pair{"Alt+", Qt::AltModifier}}) {
+        if (name.rfind(prefix, 0) == 0 && name.size() > std::strlen(prefix)) {
+            held |= modifier;
+            name.erase(0, std::strlen(prefix));
+        }
+    }
+    return held;
 }
 
 // Sent as the window system sends them: a press gives the focus as a click does.
@@ -89,11 +107,14 @@ bool Act(const std::string& text) {
         QWidget* window = Windows().ActiveWindow();
         if (!window) return false;
         QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+        Qt::KeyboardModifiers held = TakeModifiers(target);
         int key = QtKey(target);
-        QString chars = target.size() == 1 ? QString::fromStdString(target).toLower() : QString();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, chars);
+        QString chars = target.size() == 1 && held == Qt::NoModifier
+                            ? QString::fromStdString(target).toLower()
+                            : QString();
+        QKeyEvent press(QEvent::KeyPress, key, held, chars);
         Send(focus, press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, chars);
+        QKeyEvent release(QEvent::KeyRelease, key, held, chars);
         Send(focus, release);
         return true;
     }
