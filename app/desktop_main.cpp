@@ -24,6 +24,7 @@
 #include "platform/desktop/recording_backend.h"
 #include "platform/desktop/replay_backend.h"
 #include "platform/desktop/sdl_sound.h"
+#include "platform/desktop/view_keys.h"
 #include "platform/program.h"
 #include "platform/tape/recording.h"
 #include "platform/tape/tracer.h"
@@ -172,9 +173,14 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
         qtArgv.push_back(word.data());
     int qtArgc = static_cast<int>(qtArgv.size());
     qtArgv.push_back(nullptr);
+    // A zoom given is kept for the runs after; none given, the kept one applies.
+    if (options.zoom != 0) platform::desktop::KeepZoom(options.zoom);
+    platform::desktop::PrepareZoom(options.zoom != 0 ? options.zoom
+                                                     : platform::desktop::KeptZoom());
     platform::desktop::PrepareQt();
     platform::desktop::DesktopApplication application(qtArgc, qtArgv.data());
     application.setApplicationName("Jonglara");
+    application.setDesktopFileName("jonglara");  // the task bar matches it to the menu entry
 
     platform::CatchStopSignals();
     platform::desktop::SdlSounds sdl;

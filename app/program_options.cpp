@@ -7,6 +7,20 @@ bool TakeProgramOptions(const std::vector<std::string>& args, ProgramOptions& op
     options = {};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--zoom") {
+            const std::string value = i + 1 < args.size() ? args[i + 1] : "";
+            if (options.zoom != 0) {
+                why = "--zoom is given twice";
+                return false;
+            }
+            if (value.size() != 1 || value[0] < '1' || value[0] > '4') {
+                why = "--zoom takes 1, 2, 3 or 4";
+                return false;
+            }
+            options.zoom = value[0] - '0';
+            ++i;
+            continue;
+        }
         std::string* file = arg == "--record"   ? &options.record
                             : arg == "--replay" ? &options.replay
                             : arg == "--trace"  ? &options.trace

@@ -1,5 +1,5 @@
 // The desktop program's own options, taken off its command line before the game
-// sees the rest: --record FILE, --replay FILE and --trace FILE.
+// sees the rest: --record FILE, --replay FILE, --trace FILE and --zoom N.
 #pragma once
 
 #include <string>
@@ -12,9 +12,11 @@ struct ProgramOptions {
     std::string replay;             // show this recording instead of taking the player's input
     std::string trace;              // write the runner's trace of the run here
     std::vector<std::string> game;  // the rest of the command line, for the game
+    int zoom = 0;                   // 1 to 4 when given: the windows' size, kept for later runs
 };
 
-// Returns false with `why` set for an option without its file, one given twice,
+// Returns false with `why` set for an option without its file, a zoom other than
+// 1, 2, 3 or 4, one given twice,
 // --record with --replay, or a replay given a command line of its own (a replay's
 // comes from its recording).
 bool TakeProgramOptions(const std::vector<std::string>& args, ProgramOptions& options,

@@ -1,13 +1,16 @@
 #include "screens/options_dialog.h"
 #include "screens/window_style.h"
 
+#include <qdrawutil.h>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -86,6 +89,59 @@ class OptionsDialog : public QWidget {
 
 QPointer<OptionsDialog> openDialog;
 
+// A frame with its caption on its top line, a little in from the left: the line
+// runs through the middle of the caption, which stays inside the frame's own
+// rectangle, clear of its top edge.
+class Frame : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QFontMetrics metrics(font());
+        constexpr int kCaptionTop = 1, kCaptionLeft = 6, kCaptionPad = 2;
+        int line = kCaptionTop + metrics.height() / 2;
+        // An etched line, as the window system draws a frame.
+        qDrawShadeRect(&painter, rect().adjusted(0, line, 0, 0), palette(), true, 1);
+        QRect caption(kCaptionLeft, kCaptionTop,
+                      metrics.horizontalAdvance(title()) + 2 * kCaptionPad, metrics.height());
+        painter.fillRect(caption, palette().window());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignCenter, title());
+    }
+};
+
+// The holding-limit note: its run of spaces pushes the rest onto the second line,
+// in the largest font that keeps each line whole within the label.
+QLabel* CreateNote(const assets::layout::ControlLayout& c, QWidget* container) {
+    QString caption = Text(c.caption);
+    qsizetype run = caption.indexOf("    ");
+    QString shown = run < 0 ? caption : caption.left(run) + "\n" + caption.mid(run).trimmed();
+    auto* label = new QLabel(shown, container);
+    QStringList lines = shown.split('\n');
+    label->setFont(FittedFont(
+        c.pointSize, [](double points) { return assets::DialogFont(points); },
+        [&](const QFontMetrics& m) {
+            for (const QString& line : lines)
+                if (m.horizontalAdvance(line) > c.PixelWidth()) return false;
+            return m.lineSpacing() * lines.size() <= c.PixelHeight();
+        }));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// The music box keeps what was typed, letter for letter, until OK compares it:
+// no completion from the list, no entry added on Enter, and no list entry put in
+// its place when the typed name matches one in other letter case (which Qt does
+// unless its completer compares case; this one has nothing to offer).
+void KeepTypedText(QComboBox* combo) {
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    auto* exact = new QCompleter(QStringList(), combo);
+    exact->setCaseSensitivity(Qt::CaseSensitive);
+    combo->setCompleter(exact);
+}
+
 OptionsDialog& Dialog() {
     return *openDialog;
 }
@@ -123,7 +179,7 @@ QWidget* OptionsDialog::Create(const assets::layout::ControlLayout& c, QWidget* 
     using assets::layout::Kind;
     switch (c.kind) {
         case Kind::Frame: {
-            auto* frame = new QGroupBox(Text(c.caption), container);
+            auto* frame = new Frame(Text(c.caption), container);
             frame->setFont(assets::DialogFont(8.25, true));
             return frame;
         }
@@ -151,6 +207,7 @@ QWidget* OptionsDialog::Create(const assets::layout::ControlLayout& c, QWidget* 
             if (c.name == names::options::Combo3.name) {
                 for (const sound::Theme& theme : sound::Themes())
                     combo->addItem(Text(theme.musicName));
+                KeepTypedText(combo);
             } else {
                 combo->addItem("Standard Set");  // shown only: they cannot be changed here
                 combo->setEnabled(false);
@@ -165,11 +222,11 @@ QWidget* OptionsDialog::Create(const assets::layout::ControlLayout& c, QWidget* 
             return text;
         }
         case Kind::Label: {
+            if (c.name == names::options::Label9.name) return CreateNote(c, container);
             bool bold =
                 c.name == names::options::Label3.name || c.name == names::options::Label8.name;
             auto* label = new QLabel(Text(c.caption), container);
             label->setFont(assets::DialogFont(c.pointSize, bold));
-            label->setWordWrap(c.name == names::options::Label9.name);
             if (c.name == names::options::Label8.name) label->setAlignment(Qt::AlignCenter);
             return label;
         }

@@ -40,6 +40,8 @@ PictureScreen::PictureScreen(std::string_view name, QImage picture) : picture_(s
         button->setObjectName(Text(c.name));
         button->setGeometry(c.PixelLeft(), c.PixelTop(), c.PixelWidth(), c.PixelHeight());
         button->setVisible(c.visible);
+        // As on any dialog: Enter presses the push button that has the focus.
+        button->setAutoDefault(true);
     }
 }
 
@@ -74,9 +76,18 @@ void PictureScreen::keyPressEvent(QKeyEvent* event) {
     if (onKeyPress && !text.isEmpty() && isVisible()) onKeyPress(text.toUcs4().value(0));
 }
 
+// The screen opens with the focus on its first push button, if it has one (Enter
+// or Space presses it), else on itself.
 void PictureScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
+    if (focusWidget()) return;
+    for (auto* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        if (button->isVisibleTo(this) && button->isEnabled()) {
+            button->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 }  // namespace screens

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "assets/art/art.h"
 #include "assets/fonts.h"
 #include "assets/layout.h"
@@ -101,7 +103,7 @@ QWidget* CreateControl(const assets::layout::ControlLayout& c, QWidget* containe
 
 StageWindowWidget::StageWindowWidget() {
     using namespace assets::layout;
-    StyleFixedDialog(this, names::Form1);
+    StyleFixedDialog(this, names::Form1, FrameRole::MainWindow);
     setWindowIcon(QPixmap::fromImage(assets::art::WindowIcon()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -137,6 +139,12 @@ void StageWindowWidget::ConnectCommands() {
 
 std::span<const platform::Rect> StageWindowWidget::TakeChanges() {
     platform::TakeRefresh(engine::Form1().picture, shown_, shownRects_);
+    if (!origin_.isNull()) {
+        for (platform::Rect& r : shownRects_) {
+            r.x += origin_.x();
+            r.y += origin_.y();
+        }
+    }
     return shownRects_;
 }
 
@@ -144,10 +152,41 @@ void StageWindowWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // On a high-density screen the stage is scaled up pixel for pixel, unsmoothed.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    QRect stage(origin_, shownImage_.size());
     // The High Color image as it is: Qt converts it once, only where the screen's
     // pixels differ, and straight into the window's own pixels.
-    for (const QRect& r : event->region())
-        painter.drawImage(r, shownImage_, r);
+    for (const QRect& r : event->region()) {
+        if (!stage.contains(r)) painter.fillRect(r, Qt::black);
+        QRect part = r & stage;
+        if (!part.isEmpty()) painter.drawImage(part, shownImage_, part.translated(-origin_));
+    }
+}
+
+void StageWindowWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const assets::layout::WindowLayout& layout = assets::layout::Window(names::Form1);
+    QPoint origin(std::max(0, (width() - layout.PixelWidth()) / 2),
+                  std::max(0, (height() - layout.PixelHeight()) / 2));
+    if (origin == origin_) return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != curtain_) child->move(child->pos() + origin - origin_);
+    origin_ = origin;
+    // The panel reaches past the window's edges, which cut it in a window of the
+    // layout's size: around the stage, black covers what the edges would cut.
+    if (!curtain_) {
+        curtain_ = new QWidget(this);
+        curtain_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        curtain_->setAutoFillBackground(true);
+        QPalette black = curtain_->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        curtain_->setPalette(black);
+    }
+    curtain_->setGeometry(rect());
+    curtain_->setMask(QRegion(rect()) -
+                      QRegion(QRect(origin_, QSize(layout.PixelWidth(), layout.PixelHeight()))));
+    curtain_->setVisible(!origin_.isNull());
+    curtain_->raise();
+    update();
 }
 
 void StageWindowWidget::keyPressEvent(QKeyEvent* event) {

@@ -21,6 +21,7 @@ class StageWindowWidget : public QWidget, public platform::qt::PersistentWindow 
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -34,6 +35,10 @@ class StageWindowWidget : public QWidget, public platform::qt::PersistentWindow 
         reinterpret_cast<const uchar*>(shown_.Row(0)), shown_.Width(), shown_.Height(),
         static_cast<qsizetype>(shown_.Width() * sizeof(std::uint16_t)), QImage::Format_RGB16};
     std::vector<platform::Rect> shownRects_;
+    // Where the stage's top-left corner stands: the origin, or, in a window larger
+    // than the layout (full screen), the point that centres it on black.
+    QPoint origin_;
+    QWidget* curtain_ = nullptr;
 };
 
 // Registers the stage window with the window system.

@@ -19,9 +19,12 @@ QFont FittedFont(double points, const std::function<QFont(double)>& make,
     return font;
 }
 
-void StyleFixedDialog(QWidget* window, std::string_view name) {
+void StyleFixedDialog(QWidget* window, std::string_view name, FrameRole role) {
     const assets::layout::WindowLayout& layout = assets::layout::Window(name);
-    window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+    // A main window is an ordinary one: the task bar and the window switcher list
+    // it. A dialog is kept over the game's other windows and listed nowhere.
+    Qt::WindowFlags kind = role == FrameRole::MainWindow ? Qt::Window : Qt::Dialog;
+    window->setWindowFlags(kind | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(Text(layout.title));
     window->setFixedSize(layout.PixelWidth(), layout.PixelHeight());

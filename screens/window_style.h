@@ -20,8 +20,11 @@ QString Text(std::string_view text);
 QFont FittedFont(double points, const std::function<QFont(double)>& make,
                  const std::function<bool(const QFontMetrics&)>& fits);
 
+enum class FrameRole { Dialog, MainWindow };
+
 // A fixed-size window with a title and a close box, no minimise or maximise
-// button, at its layout's size, with its layout's title.
-void StyleFixedDialog(QWidget* window, std::string_view name);
+// button, at its layout's size, with its layout's title; the main window is the
+// one the task bar shows.
+void StyleFixedDialog(QWidget* window, std::string_view name, FrameRole role = FrameRole::Dialog);
 
 }  // namespace screens

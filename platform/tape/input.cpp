@@ -86,6 +86,11 @@ InputAction PressKey(qt::QtBackend& windows, const std::string& name) {
     };
     Key key{found->qtKey, QString::fromLatin1(found->text.data(), found->text.size())};
     return {{}, [window, key] {
+                // On the desktop the window system has made the window active by now,
+                // which gives the focus to its first control that takes it when the
+                // window has none: a message box's button, for one.
+                if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+                if (!window) return;
                 QPointer<QWidget> target =
                     window->focusWidget() ? window->focusWidget() : window.data();
                 QKeyEvent press(QEvent::KeyPress, key.qtKey, Qt::NoModifier, key.text);

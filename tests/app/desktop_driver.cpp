@@ -4,10 +4,13 @@
 // player's hand would make, through the window system's front door:
 //
 //   MS key NAME                     a key pressed and let go on the focused window
+//   MS key Ctrl+NAME, Alt+NAME      the same with Ctrl or Alt held (NAME may be Plus
+//                                   or Minus too)
 //   MS click WINDOW[.CONTROL]       the left button pressed and let go on it
 //   MS drag WINDOW.CONTROL TO       a slider's handle dragged to TO% of its groove
 //   MS wheel WINDOW.CONTROL STEPS   the mouse wheel turned (down for positive steps)
 //   MS close WINDOW                 the window's close box
+//   MS end                          the program ends, as the game ends itself
 //
 // A line waits for the one before it, and for its window or control to be there.
 #include <QAbstractButton>
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -33,6 +37,7 @@
 #include "app/desktop_main.h"
 #include "platform/backend.h"
 #include "platform/desktop/player_input.h"
+#include "platform/program.h"
 #include "platform/qt/key_table.h"
 #include "platform/qt/qt_backend.h"
 
@@ -53,8 +58,23 @@ QWidget* Find(const std::string& target) {
 }
 
 int QtKey(const std::string& name) {
+    if (name == "Plus") return Qt::Key_Plus;
+    if (name == "Minus") return Qt::Key_Minus;
     const platform::qt::KeyRow* key = platform::qt::KeyNamed(name);
     return key ? key->qtKey : 0;
+}
+
+// "Ctrl+Plus" is Plus with Ctrl held.
+Qt::KeyboardModifiers TakeModifiers(std::string& name) {
+    Qt::KeyboardModifiers held;
+    for (auto [prefix, modifier] :
+         {std::pair{"Ctrl+", Qt::ControlModifier}, std::pair{"Alt+", Qt::AltModifier}}) {
+        if (name.rfind(prefix, 0) == 0 && name.size() > std::strlen(prefix)) {
+            held |= modifier;
+            name.erase(0, std::strlen(prefix));
+        }
+    }
+    return held;
 }
 
 // Sent as the window system sends them: a press gives the focus as a click does.
@@ -82,15 +102,19 @@ bool Act(const std::string& text) {
     std::istringstream words(text);
     std::string action, target;
     words >> action >> target;
+    if (action == "end") platform::EndProgram();
     if (action == "key") {
         QWidget* window = Windows().ActiveWindow();
         if (!window) return false;
         QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+        Qt::KeyboardModifiers held = TakeModifiers(target);
         int key = QtKey(target);
-        QString chars = target.size() == 1 ? QString::fromStdString(target).toLower() : QString();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, chars);
+        QString chars = target.size() == 1 && held == Qt::NoModifier
+                            ? QString::fromStdString(target).toLower()
+                            : QString();
+        QKeyEvent press(QEvent::KeyPress, key, held, chars);
         Send(focus, press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, chars);
+        QKeyEvent release(QEvent::KeyRelease, key, held, chars);
         Send(focus, release);
         return true;
     }

@@ -23,6 +23,7 @@ TEST_P(Takings, LeaveTheGameItsOwnWords) {
     EXPECT_EQ(options.replay, GetParam().expected.replay);
     EXPECT_EQ(options.trace, GetParam().expected.trace);
     EXPECT_EQ(options.game, GetParam().expected.game);
+    EXPECT_EQ(options.zoom, GetParam().expected.zoom);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -34,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
         Taking{"ReplayAndTrace", {"--replay", "r.txt", "--trace", "t"}, {{}, "r.txt", "t", {}}},
         Taking{"QtsOptionsStay",
                {"-platform", "offscreen", "--record", "r"},
-               {"r", {}, {}, {"-platform", "offscreen"}}}),
+               {"r", {}, {}, {"-platform", "offscreen"}}},
+        Taking{"Zoom", {"--zoom", "3", "nosound"}, {{}, {}, {}, {"nosound"}, 3}},
+        Taking{"ZoomWithAReplay", {"--replay", "r", "--zoom", "4"}, {{}, "r", {}, {}, 4}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct Refusal {
@@ -62,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "--record and --replay cannot go together"},
                       Refusal{"ReplayWithWords",
                               {"--replay", "r.txt", "nosound"},
-                              "a replay takes its command line from its recording, not 'nosound'"}),
+                              "a replay takes its command line from its recording, not 'nosound'"},
+                      Refusal{"ZoomTooLarge", {"--zoom", "5"}, "--zoom takes 1, 2, 3 or 4"},
+                      Refusal{"ZoomNotANumber", {"--zoom", "2x"}, "--zoom takes 1, 2, 3 or 4"},
+                      Refusal{"ZoomWithout", {"--zoom"}, "--zoom takes 1, 2, 3 or 4"},
+                      Refusal{
+                          "ZoomTwice", {"--zoom", "2", "--zoom", "2"}, "--zoom is given twice"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ProgramOptions, TheGameSeesItsWordsJoinedBySpaces) {

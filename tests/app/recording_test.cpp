@@ -177,6 +177,40 @@ TEST(DesktopReplay, ShowsTheSamePerformanceAndEndsWhenClosed) {
     RemoveFolder(folder);
 }
 
+// The view's keys (full screen, zoom) are the desktop's, not the game's: a game
+// played with them is recorded and traced as without them, at any zoom.
+TEST(DesktopRecordingsViewKeys, LeaveNoTraceInTheRecordingOrTheGame) {
+    std::string folder = TempFolder();
+    WriteFile(folder + "/drive.txt",
+              "300 click Form2.Command1\n700 key F11\n800 key Ctrl+Plus\n900 key Z\n"
+              "1000 key Alt+Enter\n1100 key Ctrl+Minus\n1200 key F11\n1300 key F11\n"
+              "1500 close Form1\n");
+    std::vector<std::string> environment = kDesktop;
+    environment.push_back("XDG_CONFIG_HOME=" + folder);
+    ProgramRun played = RunProgram(
+        {"timeout", "-s", "KILL", "60", JONGLARA_DRIVEN, "--drive", folder + "/drive.txt", "--zoom",
+         "2", "--record", folder + "/run.txt", "--trace", folder + "/trace.txt"},
+        environment);
+    ASSERT_EQ(played.exitCode, 0) << played.errors;
+    std::string recording = ReadFile(folder + "/run.txt");
+    EXPECT_NE(recording.find(" key Z\n"), std::string::npos);
+    for (const char* line : {" key F11", " key Enter", " key Alt", " key Ctrl", "zoom"})
+        EXPECT_EQ(recording.find(line), std::string::npos) << line;
+    std::string trace = ReadFile(folder + "/trace.txt");
+    ProgramRun replay = RunProgram({JONGLARA_SIM, "--replay", folder + "/run.txt"});
+    EXPECT_EQ(replay.exitCode, 0) << replay.errors;
+    EXPECT_EQ(replay.out, trace);
+    SimRun shown;
+    shown.lines = Lines(trace);
+    EXPECT_EQ(shown.Tape({"show", "close", "msgbox", "end"}),
+              (Tape{"show Form2", "close Form2", "show Form1", "close Form1", "end program"}));
+    // Ctrl+Plus, then Ctrl+Minus: the zoom kept for the next start is 2 again.
+    EXPECT_NE(ReadFile(folder + "/jonglara/jonglara.ini").find("zoom=2"), std::string::npos);
+    std::remove((folder + "/jonglara/jonglara.ini").c_str());
+    rmdir((folder + "/jonglara").c_str());
+    RemoveFolder(folder);
+}
+
 // A killed run leaves a recording of all its yields but the last: the runner
 // plays it to its end.
 TEST(DesktopRecordingsKilled, ReplayUpToTheLastYield) {

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 
@@ -13,6 +15,7 @@
 #include "engine/performance.h"
 #include "platform/backend.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/window_definitions.h"
 #include "platform/sim/sim_backend.h"
 #include "platform/timer.h"
 #include "screens/options_dialog.h"
@@ -193,6 +196,73 @@ TEST_F(OptionsDialog, DefaultsSetTheControlsAndApplyNothing) {
     EXPECT_EQ(sim_->FindWindow("frmOptions"), nullptr);
 }
 
+// The rows of `image` that hold ink (dark pixels) between columns `from` and `to`.
+std::vector<int> InkRows(const QImage& image, int from, int to) {
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = from; x < std::min(to, image.width()); ++x) {
+            if (qGray(image.pixel(x, y)) < 96) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// The note breaks where its run of spaces is: "...the performer must" on the
+// first line, "be holding only 1 ball." on the second, each whole.
+TEST_F(OptionsDialog, TheHoldingLimitNoteBreaksAfterMust) {
+    std::unique_ptr<QWidget> dialog(platform::qt::CreateDefinedWindow("frmOptions"));
+    auto* note = dialog->findChild<QLabel*>("Label9");
+    QImage image = note->grab().toImage();
+    std::vector<int> rows = InkRows(image, 0, image.width());
+    ASSERT_FALSE(rows.empty());
+    // Two lines of ink, two clear rows or more between them, the second ending
+    // inside the label.
+    auto between = [](int a, int b) { return b > a + 2; };
+    auto gap = std::adjacent_find(rows.begin(), rows.end(), between);
+    ASSERT_NE(gap, rows.end());
+    EXPECT_EQ(std::adjacent_find(gap + 1, rows.end(), between), rows.end());
+    EXPECT_LT(rows.back(), image.height() - 1);
+    auto inkWidth = [&](int top, int bottom) {
+        int right = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 96) right = std::max(right, x + 1);
+        return right;
+    };
+    // Within a few pixels: a glyph's ink stops short of its advance.
+    QFontMetrics metrics(note->font());
+    EXPECT_NEAR(inkWidth(rows.front(), *gap),
+                metrics.horizontalAdvance("* To set \"Holding Limit\" the performer must"), 6);
+    EXPECT_NEAR(inkWidth(*(gap + 1), rows.back()),
+                metrics.horizontalAdvance("be holding only 1 ball."), 6);
+    EXPECT_LE(inkWidth(rows.front(), rows.back()), image.width());
+}
+
+// Each frame's caption lies inside the frame, clear of its top edge, on the
+// frame's top line: the line at the left edge begins beside the caption, not
+// below it.
+TEST_F(OptionsDialog, EveryCaptionIsInsideItsFrame) {
+    std::unique_ptr<QWidget> dialog(platform::qt::CreateDefinedWindow("frmOptions"));
+    const auto frames = dialog->findChildren<QGroupBox*>();
+    ASSERT_EQ(frames.size(), 6);
+    for (QGroupBox* frame : frames) {
+        QImage image = frame->grab().toImage();
+        int captionEnd = QFontMetrics(frame->font()).horizontalAdvance(frame->title()) + 12;
+        std::vector<int> caption = InkRows(image, 2, captionEnd);
+        ASSERT_FALSE(caption.empty()) << frame->objectName().toStdString();
+        EXPECT_GE(caption.front(), 2) << frame->objectName().toStdString();
+        QRgb background = image.pixel(image.width() / 2, image.height() - 4);
+        int lineTop = 0;
+        while (lineTop < image.height() && image.pixel(0, lineTop) == background)
+            ++lineTop;
+        EXPECT_GE(lineTop, caption.front()) << frame->objectName().toStdString();
+        EXPECT_LE(lineTop, caption.back()) << frame->objectName().toStdString();
+    }
+}
+
 TEST_F(OptionsDialog, TheCloseBoxDiscardsTheDialogLikeCancel) {
     form().SleepSpeed = 15;
     platform::Timer closer("TimerClose", 8, [&] {
@@ -280,7 +350,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "6 set frmOptions.Combo3 showtime\n",
                   {"loop " + kTheme1, "loop " + kTheme1},
                   false,
-                  "showtime"}),
+                  "showtime"},
+        // Typed, then Enter in the box (which presses Defaults): the text stays
+        // as typed, neither completed nor put in the list's letter case.
+        MusicCase{"TypedNameInOtherCaseThenEnter",
+                  false,
+                  "6 set frmOptions.Combo3 tribal\n6 focus frmOptions.Combo3\n6 key Enter\n",
+                  {"loop " + kTheme1, "loop " + kTheme1},
+                  false,
+                  "tribal"},
+        MusicCase{
+            "TypedTheStartOfANameThenEnter",
+            false,
+            "6 set frmOptions.Combo3 T\n6 focus frmOptions.Combo3\n6 key R\n6 key I\n6 key Enter\n",
+            {"loop " + kTheme1, "loop " + kTheme1},
+            false,
+            "Tri"}),
     [](const auto& music) { return std::string(music.param.name); });
 
 }  // namespace

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The game under a real window manager (openbox on a virtual X screen): the stage
+# is a normal window, in the task bar (no skip-taskbar state, transient for no
+# window), at its fixed size, with the game's icon. At each zoom every window is
+# that many times its size, a click lands on the button drawn under it, and F11
+# shows the stage full screen and back.
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 2800x1900x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 10 -u "$fd" display || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$display XDG_CONFIG_HOME=$work/config
+openbox > "$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+
+size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ { print $2 }'; }
+# The first visible window that matches, waited for up to 20 s (a search may meet
+# a window going away: it is tried again).
+find_window() {
+  local found
+  for _ in $(seq 100); do
+    found=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1) || true
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+
+for zoom in 1 2 3 4; do
+  SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$game" --zoom "$zoom" > "$work/game.log" 2>&1 &
+  game_pid=$!
+  pids+=($game_pid)
+  splash=$(find_window --class jonglara) || fail "no splash window at ${zoom}x"
+  sleep 0.5
+  [ "$(size "$splash")" = "$((300 * zoom))x$((297 * zoom))" ] \
+    || fail "the splash at ${zoom}x is $(size "$splash")"
+  # "Begin" is drawn at (148, 236) of the splash, times the zoom.
+  eval "$(xdotool getwindowgeometry --shell "$splash")"
+  xdotool mousemove $((X + 148 * zoom)) $((Y + 236 * zoom)) click 1
+  stage=$(find_window --name 'Stage Edition') || fail "the click at ${zoom}x did not press Begin"
+  [ "$(size "$stage")" = "$((678 * zoom))x$((450 * zoom))" ] \
+    || fail "the stage at ${zoom}x is $(size "$stage")"
+  if [ "$zoom" = 1 ]; then
+    props=$(xprop -id "$stage")
+    grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL$' <<< "$props" \
+      || fail "the stage's type: $(grep _NET_WM_WINDOW_TYPE <<< "$props")"
+    grep -q 'WM_TRANSIENT_FOR' <<< "$props" && fail "the stage is transient for another window"
+    grep '_NET_WM_STATE(ATOM)' <<< "$props" | grep -q 'SKIP_TASKBAR\|SKIP_PAGER\|HIDDEN' \
+      && fail "the stage is left out of the task bar: $(grep _NET_WM_STATE <<< "$props")"
+    grep -q '_NET_WM_ICON(CARDINAL)' <<< "$props" || fail "the stage has no icon"
+    grep -q 'program specified maximum size: 678 by 450' <<< "$props" || fail "the stage's size"
+    xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$stage")" \
+      || fail "the window manager does not list the stage"
+    xdotool key F11
+    sleep 1
+    [ "$(size "$stage")" = 2800x1900 ] || fail "F11 did not fill the screen: $(size "$stage")"
+    xprop -id "$stage" _NET_WM_STATE | grep -q FULLSCREEN || fail "F11: no full-screen state"
+    xdotool key F11
+    sleep 1
+    [ "$(size "$stage")" = 678x450 ] || fail "F11 again did not give the window back"
+  fi
+  kill "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+done
+grep -qx 'zoom=4' "$XDG_CONFIG_HOME/jonglara/jonglara.ini" || fail "the zoom given is not kept"
+echo ok
