@@ -15,9 +15,11 @@
 
 #include "app/display_check.h"
 #include "app/frame_trace.h"
+#include "app/platform_start.h"
 #include "app/program_options.h"
 #include "engine/frame_loop.h"
 #include "platform/backend.h"
+#include "platform/core/printable.h"
 #include "platform/desktop/desktop_application.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/desktop/logged_backend.h"
@@ -52,8 +54,8 @@ std::vector<std::string> PlatformPluginDirs(const std::vector<std::string>& args
 std::FILE* OpenForWriting(const std::string& path, const char* what) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) {
-        std::fprintf(stderr, "jonglara: cannot write the %s %s: %s\n", what, path.c_str(),
-                     std::strerror(errno));
+        std::fprintf(stderr, "jonglara: cannot write the %s %s: %s\n", what,
+                     platform::Printable(path).c_str(), std::strerror(errno));
     }
     return file;
 }
@@ -64,16 +66,17 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
     ProgramOptions options;
     std::string why;
     if (!TakeProgramOptions(std::vector<std::string>(argv + 1, argv + argc), options, why)) {
-        std::fprintf(stderr, "jonglara: %s\n", why.c_str());
+        std::fprintf(stderr, "jonglara: %s\n", platform::Printable(why).c_str());
         return 2;
     }
     platform::desktop::LoggedRun run;
     if (!options.replay.empty()) {
         try {
             run.replay = platform::sim::ReadRecording(options.replay);
-            run.replayName = options.replay;
+            run.replayName = platform::Printable(options.replay);
         } catch (const platform::sim::RecordingError& e) {
-            std::fprintf(stderr, "jonglara: %s: %s\n", options.replay.c_str(), e.what());
+            std::fprintf(stderr, "jonglara: %s: %s\n", platform::Printable(options.replay).c_str(),
+                         e.what());
             return 2;
         }
     }
@@ -84,21 +87,22 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
         if (!value) return std::nullopt;
         return std::string(value);
     };
+    HeldDisplay held;
     if (std::string problem =
-            DisplayProblem(environment, options.game, PlatformPluginDirs(options.game));
+            DisplayProblem(environment, options.game, PlatformPluginDirs(options.game), &held);
         !problem.empty()) {
-        std::fprintf(stderr, "jonglara: %s\n", problem.c_str());
+        std::fprintf(stderr, "jonglara: %s\n", platform::Printable(problem).c_str());
         return 1;
     }
     if (!options.record.empty()) {
         run.record = OpenForWriting(options.record, "recording");
         if (!run.record) return 2;
-        run.recordName = options.record;
+        run.recordName = platform::Printable(options.record);
     }
     if (!options.trace.empty()) {
         run.trace = OpenForWriting(options.trace, "trace");
         if (!run.trace) return 2;
-        run.traceName = options.trace;
+        run.traceName = platform::Printable(options.trace);
     }
 
     // Qt sees the game's words only; the game sees them as one line.
@@ -109,7 +113,10 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
     int qtArgc = static_cast<int>(qtArgv.size());
     qtArgv.push_back(nullptr);
     platform::desktop::PrepareQt();
+    GuardPlatformStart();
     platform::desktop::DesktopApplication application(qtArgc, qtArgv.data());
+    PlatformStarted();
+    held.Release();  // Qt's own connection keeps the display from resetting now
     application.setApplicationName("Jonglara");
 
     std::unique_ptr<platform::desktop::DesktopBackend> backend;
