@@ -325,7 +325,10 @@ class BareServer : public ::testing::Test {
                 std::string said = ReadAll(errors);
                 bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 1 &&
                              said.rfind("jonglara: ", 0) == 0 && said.find('\n') == said.size() - 1;
-                return (clean ? "clean: " : "status " + std::to_string(status) + ": ") + said;
+                std::string how = WIFSIGNALED(status)
+                                      ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                      : "status " + std::to_string(WEXITSTATUS(status));
+                return (clean ? "clean: " : how + ": ") + said;
             }
             if (ReadAll(recording).find(" yield\n") != std::string::npos) {
                 kill(game, SIGTERM);

@@ -62,7 +62,7 @@ ProgramRun RunOnInput(std::vector<std::string> command, const std::string& folde
         source = "true";
     } else if (source == "sparse") {
         std::ofstream(input).flush();
-        std::filesystem::resize_file(input, 100 << 20);
+        std::filesystem::resize_file(input, std::uintmax_t{1} << 30);
         source = "true";
     } else {
         mkfifo(input.c_str(), 0600);

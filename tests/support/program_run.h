@@ -22,7 +22,7 @@ ProgramRun RunProgram(const std::vector<std::string>& command,
 std::vector<std::string> UnderMemoryCeiling(std::vector<std::string> command, unsigned long bytes);
 
 // Runs `command` with the path of an input added, which `source` makes: "/dev/zero"
-// itself; "sparse", a file that takes no room on the disk and holds 100 MiB of NUL
+// itself; "sparse", a file that takes no room on the disk and holds 1 GiB of NUL
 // bytes; or else a FIFO that the shell command `source` feeds (INPUT standing for
 // its path) while the program reads it. The input is made in `folder`; the run has
 // a memory ceiling of 512 MiB and is killed after 30 s.
