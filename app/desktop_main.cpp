@@ -15,9 +15,11 @@
 
 #include "app/display_check.h"
 #include "app/frame_trace.h"
+#include "app/platform_start.h"
 #include "app/program_options.h"
 #include "engine/frame_loop.h"
 #include "platform/backend.h"
+#include "platform/core/printable.h"
 #include "platform/core/run_end.h"
 #include "platform/desktop/desktop_application.h"
 #include "platform/desktop/desktop_backend.h"
@@ -76,8 +78,8 @@ std::unique_ptr<platform::tape::Tracer> TraceTo(std::FILE* file, const std::stri
 std::FILE* OpenForWriting(const std::string& path, const char* what) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) {
-        std::fprintf(stderr, "jonglara: cannot write the %s %s: %s\n", what, path.c_str(),
-                     std::strerror(errno));
+        std::fprintf(stderr, "jonglara: cannot write the %s %s: %s\n", what,
+                     platform::Printable(path).c_str(), std::strerror(errno));
     }
     return file;
 }
@@ -135,7 +137,7 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
     ProgramOptions options;
     std::string why;
     if (!TakeProgramOptions(std::vector<std::string>(argv + 1, argv + argc), options, why)) {
-        std::fprintf(stderr, "jonglara: %s\n", why.c_str());
+        std::fprintf(stderr, "jonglara: %s\n", platform::Printable(why).c_str());
         return 2;
     }
     std::optional<platform::tape::Recording> replay;
@@ -143,7 +145,8 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
         try {
             replay = platform::tape::ReadRecording(options.replay);
         } catch (const platform::tape::RecordingError& e) {
-            std::fprintf(stderr, "jonglara: %s: %s\n", options.replay.c_str(), e.what());
+            std::fprintf(stderr, "jonglara: %s: %s\n", platform::Printable(options.replay).c_str(),
+                         e.what());
             return 2;
         }
     }
@@ -154,10 +157,11 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
         if (!value) return std::nullopt;
         return std::string(value);
     };
+    HeldDisplay held;
     if (std::string problem =
-            DisplayProblem(environment, options.game, PlatformPluginDirs(options.game));
+            DisplayProblem(environment, options.game, PlatformPluginDirs(options.game), &held);
         !problem.empty()) {
-        std::fprintf(stderr, "jonglara: %s\n", problem.c_str());
+        std::fprintf(stderr, "jonglara: %s\n", platform::Printable(problem).c_str());
         return 1;
     }
     std::FILE* record = nullptr;
@@ -178,7 +182,10 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
     platform::desktop::PrepareZoom(options.zoom != 0 ? options.zoom
                                                      : platform::desktop::KeptZoom());
     platform::desktop::PrepareQt();
+    GuardPlatformStart();
     platform::desktop::DesktopApplication application(qtArgc, qtArgv.data());
+    PlatformStarted();
+    held.Release();  // Qt's own connection keeps the display from resetting now
     application.setApplicationName("Jonglara");
     application.setDesktopFileName("jonglara");  // the task bar matches it to the menu entry
 

@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 namespace app {
 namespace {
@@ -76,10 +79,21 @@ std::string WaylandSocketProblem(const Environment& environment, std::string& pa
     return {};
 }
 
+// A connection to an X display, made on a thread of its own: xcb_connect waits
+// without end for a server that accepts and never answers, and the check does not.
+struct Attempt {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool abandoned = false;  // the check stopped waiting; the thread closes what it gets
+    xcb_connection_t* connection = nullptr;
+    int screen = 0;
+};
+
 // What is wrong with opening on `entry` (one name of the list, options after ':').
 std::string EntryProblem(const std::string& entry, const Environment& environment,
                          const std::vector<std::string>& args,
-                         const std::vector<std::string>& pluginDirs) {
+                         const std::vector<std::string>& pluginDirs, HeldDisplay* held) {
     std::string name = entry.substr(0, entry.find(':'));
     auto platform = std::find_if(kPlatforms.begin(), kPlatforms.end(),
                                  [&](const Platform& p) { return name == p.name; });
@@ -94,7 +108,7 @@ std::string EntryProblem(const std::string& entry, const Environment& environmen
     if (name == "xcb") {
         std::string display = Option(args, "display").value_or(environment("DISPLAY").value_or(""));
         if (display.empty()) return "no display to open a window on (DISPLAY is not set)";
-        return XDisplayProblem(display);
+        return XDisplayProblem(display, held);
     }
     if (name.rfind("wayland", 0) == 0) {
         std::string path;
@@ -108,17 +122,56 @@ std::string EntryProblem(const std::string& entry, const Environment& environmen
 
 }  // namespace
 
-std::string XDisplayProblem(const std::string& name) {
-    int screen = 0;
-    xcb_connection_t* connection = xcb_connect(name.c_str(), &screen);
+struct HeldDisplay::Connection {
+    xcb_connection_t* connection;
+};
+
+HeldDisplay::HeldDisplay() = default;
+
+HeldDisplay::~HeldDisplay() {
+    Release();
+}
+
+void HeldDisplay::Release() {
+    if (connection_) xcb_disconnect(connection_->connection);
+    connection_.reset();
+}
+
+std::string XDisplayProblem(const std::string& name, HeldDisplay* held) {
+    auto attempt = std::make_shared<Attempt>();
+    std::thread([attempt, name] {
+        int screen = 0;
+        xcb_connection_t* connection = xcb_connect(name.c_str(), &screen);
+        std::lock_guard lock(attempt->mutex);
+        if (attempt->abandoned) {
+            xcb_disconnect(connection);
+            return;
+        }
+        attempt->connection = connection;
+        attempt->screen = screen;
+        attempt->finished = true;
+        attempt->done.notify_one();
+    }).detach();
+    std::unique_lock lock(attempt->mutex);
+    if (!attempt->done.wait_for(lock, kDisplayPatience, [&] { return attempt->finished; })) {
+        attempt->abandoned = true;
+        return "the display " + name + " does not answer (waited " +
+               std::to_string(kDisplayPatience.count()) + " s)";
+    }
+    xcb_connection_t* connection = attempt->connection;
     std::string problem;
     if (int error = xcb_connection_has_error(connection)) {
         problem = error == XCB_CONN_CLOSED_PARSE_ERR ? "'" + name + "' is not an X display name"
                                                      : "cannot reach the display " + name;
-    } else if (screen >= xcb_setup_roots_length(xcb_get_setup(connection))) {
-        problem = "the display " + name + " has no screen " + std::to_string(screen);
+    } else if (attempt->screen >= xcb_setup_roots_length(xcb_get_setup(connection))) {
+        problem = "the display " + name + " has no screen " + std::to_string(attempt->screen);
     }
-    xcb_disconnect(connection);
+    if (problem.empty() && held) {
+        held->Release();
+        held->connection_ = std::make_unique<HeldDisplay::Connection>(connection);
+    } else {
+        xcb_disconnect(connection);
+    }
     return problem;
 }
 
@@ -141,14 +194,14 @@ std::string WaylandProblem(const std::string& socketPath) {
 }
 
 std::string DisplayProblem(const Environment& environment, const std::vector<std::string>& args,
-                           const std::vector<std::string>& pluginDirs) {
+                           const std::vector<std::string>& pluginDirs, HeldDisplay* held) {
     std::string list = PlatformList(environment, args);
     std::vector<std::string> entries = Split(list, ';');
     // Qt falls back along a list to the next platform whenever one cannot start.
     std::string problems;
     for (const std::string& entry : entries) {
         if (entry.empty()) continue;
-        std::string problem = EntryProblem(entry, environment, args, pluginDirs);
+        std::string problem = EntryProblem(entry, environment, args, pluginDirs, held);
         if (problem.empty()) return {};
         problems += (problems.empty() ? "" : "; ") + problem;
     }

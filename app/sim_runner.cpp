@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <sstream>
 #include <vector>
 
 #include "app/frame_trace.h"
 #include "app/runtime_dir.h"
 #include "platform/backend.h"
+#include "platform/core/printable.h"
 #include "platform/core/run_end.h"
 #include "platform/sim/sim_backend.h"
 #include "screens/startup.h"
@@ -31,8 +31,9 @@ void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
     nextHandler(type, context, text);
 }
 
+// Options and paths are quoted as given: the message shows them printable.
 int Usage(const std::string& message) {
-    std::fprintf(stderr, "jonglara-sim: %s\n%s\n", message.c_str(), kSimUsage);
+    std::fprintf(stderr, "jonglara-sim: %s\n%s\n", platform::Printable(message).c_str(), kSimUsage);
     return 2;
 }
 
@@ -53,12 +54,10 @@ int RunSim(int argc, char** argv) {
         if (!options.replay.empty()) {
             recording = ReadRecording(options.replay);
         } else {
-            std::string text, why;
-            if (!ReadScriptText(options.script, text, why)) {
+            std::string why;
+            if (!ReadScript(options.script, script, why)) {
                 return Usage("cannot read script " + options.script + ": " + why);
             }
-            std::istringstream in(text);
-            script = ParseScript(in);
         }
     } catch (const OptionError& e) {
         return Usage(e.what());
@@ -66,7 +65,8 @@ int RunSim(int argc, char** argv) {
         std::fprintf(stderr, "jonglara-sim: %s\n", e.what());
         return 2;
     } catch (const RecordingError& e) {
-        std::fprintf(stderr, "jonglara-sim: %s: %s\n", options.replay.c_str(), e.what());
+        std::fprintf(stderr, "jonglara-sim: %s: %s\n", platform::Printable(options.replay).c_str(),
+                     e.what());
         return 2;
     }
 
@@ -88,8 +88,9 @@ int RunSim(int argc, char** argv) {
     QApplication qtApp(qtArgc, argv);
     SimBackend sim(options, std::move(script), stdout);
     if (!runtimeDir.empty()) sim.SetCleanup([runtimeDir] { RemoveRuntimeDir(runtimeDir); });
+    if (!options.replay.empty())
+        sim.StartReplay(std::move(recording), platform::Printable(options.replay));
     platform::CatchStopSignals();
-    if (!options.replay.empty()) sim.StartReplay(std::move(recording), options.replay);
     sim.SetAppPath(QCoreApplication::applicationDirPath().toStdString());
     platform::Install(&sim);
     if (options.frames) {

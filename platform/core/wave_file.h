@@ -3,10 +3,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 
 namespace platform {
+
+// The largest sound file the game reads: its own are under 1.2 MB, and 64 MiB holds
+// six minutes of CD-quality stereo. Anything larger is refused before it is read.
+constexpr std::uint64_t kMaxWaveFileBytes = std::uint64_t{64} << 20;
 
 // What is wrong with the bytes as a PCM WAV file, or "" when they are sound:
 // RIFF and WAVE marks, every chunk inside the file, a PCM "fmt " chunk before a

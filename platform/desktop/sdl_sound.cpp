@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/core/printable.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/wave_file.h"
 #include "platform/desktop/sdl_sound.h"
 
@@ -17,21 +19,6 @@ std::string NativePath(std::string path) {
     for (char& c : path)
         if (c == '\\') c = '/';
     return path;
-}
-
-// Reads the whole file; empty when it cannot be read (missing, a folder, ...).
-std::vector<std::byte> ReadWholeFile(const std::string& path) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) return {};
-    std::vector<std::byte> file;
-    std::byte chunk[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
-        file.insert(file.end(), chunk, chunk + n);
-    bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (failed) return {};
-    return file;
 }
 
 // Mixer channels, one per live buffer, reused when a buffer is released.
@@ -92,20 +79,22 @@ class MixerDevice : public SoundDevice {
     std::unique_ptr<SoundBuffer> CreateBufferFromFile(std::string_view /*name*/,
                                                       const std::string& gamePath) override {
         std::string path = NativePath(gamePath);
-        std::vector<std::byte> file = ReadWholeFile(path);
-        if (file.empty()) {
-            std::fprintf(stderr, "jonglara: cannot read the sound file %s\n", path.c_str());
+        std::string shown = Printable(path);
+        std::vector<std::byte> file;
+        if (std::string why; !ReadRegularFile(path, kMaxWaveFileBytes, file, why)) {
+            std::fprintf(stderr, "jonglara: cannot read the sound file %s: %s\n", shown.c_str(),
+                         why.c_str());
             return nullptr;
         }
         if (std::string problem = WaveFileProblem(file); !problem.empty()) {
             std::fprintf(stderr, "jonglara: %s is not a sound file the game can play: %s\n",
-                         path.c_str(), problem.c_str());
+                         shown.c_str(), problem.c_str());
             return nullptr;
         }
         SDL_RWops* memory = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
         Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
         if (!chunk) {
-            std::fprintf(stderr, "jonglara: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+            std::fprintf(stderr, "jonglara: cannot load %s: %s\n", shown.c_str(), Mix_GetError());
             return nullptr;
         }
         return std::make_unique<MixerBuffer>(chunk, channels_);

@@ -18,9 +18,11 @@ namespace {
 
 // Writes `bytes` to the file at `path`, replacing it; returns ": why" when it
 // cannot. Never into the trace itself: standard output named by another path
-// (/dev/stdout, or the file the trace is redirected to) is left alone.
+// (/dev/stdout, or the file the trace is redirected to) is left alone. Only into a
+// regular file or a new one, and never waiting: a FIFO without a reader would
+// hold the run forever.
 std::string WriteWhole(const std::string& path, const QByteArray& bytes) {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return std::string(": ") + std::strerror(errno);
     struct stat file {
     }, trace{};
@@ -28,6 +30,10 @@ std::string WriteWhole(const std::string& path, const QByteArray& bytes) {
         file.st_ino == trace.st_ino) {
         close(fd);
         return ": it is the trace's output";
+    }
+    if (!S_ISREG(file.st_mode)) {
+        close(fd);
+        return ": it is not a regular file";
     }
     std::string why;
     if (ftruncate(fd, 0) != 0 && errno != EINVAL) why = std::string(": ") + std::strerror(errno);

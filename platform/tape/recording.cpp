@@ -1,18 +1,36 @@
 #include "platform/tape/recording.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <limits>
 #include <sstream>
 
+#include "platform/core/line_reader.h"
+#include "platform/core/printable.h"
+
 namespace platform::tape {
 namespace {
 
 constexpr std::string_view kMagic = "jonglara recording ";
 
+// The line's own words are quoted in `why`, which is shown printable.
 [[noreturn]] void Fail(int lineNumber, const std::string& why) {
-    throw RecordingError("line " + std::to_string(lineNumber) + ": " + why);
+    throw RecordingError("line " + std::to_string(lineNumber) + ": " + Printable(why));
+}
+
+// Whether the first line, or as much of it as there is, is a recording's.
+bool OpensARecording(const std::string& line, bool whole) {
+    std::size_t n = std::min(line.size(), kMagic.size());
+    return line.compare(0, n, kMagic.substr(0, n)) == 0 && (!whole || n == kMagic.size());
+}
+
+std::string TooLong() {
+    return "longer than " + std::to_string(kMaxRecordingLineBytes) + " bytes";
 }
 
 // The command line is kept on one line: backslashes, line feeds and carriage
@@ -129,14 +147,16 @@ Recording ParseRecording(const std::string& text) {
         throw RecordingError("not a recording: it holds NUL bytes");
     std::vector<std::string> lines;
     std::size_t at = 0;
-    while (at < text.size()) {
+    for (;;) {
         auto end = text.find('\n', at);
-        if (end == std::string::npos) {
-            Fail(static_cast<int>(lines.size()) + 1, "cut short: the line has no end");
-        }
+        // A last line without its line feed was cut short as it was written (a power
+        // cut, a full disk): the recording plays to the line before it.
+        if (end == std::string::npos) break;
+        if (end - at > kMaxRecordingLineBytes) Fail(static_cast<int>(lines.size()) + 1, TooLong());
         lines.push_back(text.substr(at, end - at));
         at = end + 1;
     }
+    if (lines.empty()) Fail(1, "cut short: the line has no end");
     Recording recording;
     std::string version = lines[0].substr(kMagic.size());
     int number = 0;
@@ -170,16 +190,32 @@ Recording ParseRecording(const std::string& text) {
 }
 
 Recording ReadRecording(const std::string& path) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) throw RecordingError(std::string("cannot read it: ") + std::strerror(errno));
-    std::string text;
-    char buffer[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        text.append(buffer, n);
-    int error = std::ferror(in) ? errno : 0;
-    std::fclose(in);
-    if (error) throw RecordingError(std::string("cannot read it: ") + std::strerror(error));
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw RecordingError(std::string("cannot read it: ") + std::strerror(errno));
+    // A line at a time: an input that never ends a line, or whose first line is no
+    // recording's, is refused at once.
+    LineReader reader(fd, kMaxRecordingLineBytes);
+    std::string text, line, why;
+    int lines = 0;
+    for (bool more = true; more && why.empty();) {
+        LineReader::Result result = reader.Next(line);
+        if (result == LineReader::Result::Failed) {
+            why = std::string("cannot read it: ") + std::strerror(reader.Error());
+        } else if (lines == 0 && result != LineReader::Result::End &&
+                   !OpensARecording(line, result == LineReader::Result::Line)) {
+            why = "not a recording";
+        } else if (result == LineReader::Result::TooLong) {
+            why = "line " + std::to_string(lines + 1) + ": " + TooLong();
+        } else if (result == LineReader::Result::Line) {
+            text += line + "\n";
+            ++lines;
+        } else {
+            text += line;  // the bytes after the last line feed, if any
+            more = false;
+        }
+    }
+    close(fd);
+    if (!why.empty()) throw RecordingError(why);
     return ParseRecording(text);
 }
 

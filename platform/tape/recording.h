@@ -15,6 +15,7 @@
 // reads `clock` + MS until the next line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
@@ -27,6 +28,9 @@
 namespace platform::tape {
 
 constexpr int kRecordingVersion = 1;
+
+// The longest line a recording holds, in bytes, far beyond any the game writes.
+constexpr std::size_t kMaxRecordingLineBytes = 64 * 1024;
 
 struct RecordingHeader {
     std::string args;
@@ -55,10 +59,12 @@ class RecordingError : public std::runtime_error {
 };
 
 // Reads a whole recording. Throws RecordingError saying in one line what is wrong,
-// with the line's number where one line is at fault.
+// with the line's number where one line is at fault. A last line without its line
+// feed, cut short as it was written, is left out.
 Recording ParseRecording(const std::string& text);
 
-// Reads and parses the recording at `path`; says too when it cannot be read.
+// Reads and parses the recording at `path` a line at a time, so that an input that
+// never ends a line (/dev/zero) is refused at once; says too when it cannot be read.
 Recording ReadRecording(const std::string& path);
 
 // The input part of a script line as a recording writes it: "key Z", "set W.C 3".

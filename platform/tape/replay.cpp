@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/core/printable.h"
+
 namespace platform::tape {
 namespace {
 
@@ -32,7 +34,8 @@ const RecordedEntry* Replay::Next() {
 }
 
 void Replay::Diverged(const std::string& why) {
-    hooks_.diverged(why);
+    // The message quotes the recording's own words: shown printable.
+    hooks_.diverged(Printable(why));
     std::abort();  // the hook never returns
 }
 

@@ -1,6 +1,7 @@
 // The sim's input: a script of timed lines, "MS VERB ARGS".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <stdexcept>
@@ -24,14 +25,19 @@ class ScriptError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The longest script line taken, in bytes, far beyond any line a script needs.
+constexpr std::size_t kMaxScriptLineBytes = 64 * 1024;
+
 // Reads a whole script; blank lines and lines starting with # are skipped.
 // Throws ScriptError naming the line for anything it cannot take.
 std::vector<ScriptLine> ParseScript(std::istream& in);
 
-// Reads the whole script file at `path`, or standard input for "-", into `text`.
-// Returns false with `why` set for anything that is not a readable file's bytes (a
-// missing file, a folder, a read error).
-bool ReadScriptText(const std::string& path, std::string& text, std::string& why);
+// Reads and parses the script at `path`, or standard input for "-", a line at a
+// time, so that an input that never ends a line (/dev/zero) is refused at once.
+// Returns false with `why` set when the file cannot be read (a missing file, a
+// folder, a read error); throws ScriptError naming the line for a line it cannot
+// take, one longer than kMaxScriptLineBytes among them.
+bool ReadScript(const std::string& path, std::vector<ScriptLine>& lines, std::string& why);
 
 // The key names a script may use.
 bool IsKeyName(const std::string& name);

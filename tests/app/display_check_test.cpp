@@ -2,6 +2,8 @@
 // display it cannot open gets one line and status 1, never Qt's abort.
 #include "app/display_check.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -216,3 +219,148 @@ TEST(GameStartOnX, AStaleSocketFileIsNoDisplay) {
 }
 
 }  // namespace
+
+// A local X display that accepts a connection and never answers it: the game
+// waits a few seconds, not for ever.
+TEST(GameStartOnX, ADisplayThatNeverAnswersGetsOneLine) {
+    const std::string dir = "/tmp/.X11-unix";
+    bool madeDir = mkdir(dir.c_str(), 01777) == 0;
+    if (madeDir) chmod(dir.c_str(), 01777);
+    int number = 600;
+    while (number < 1000 && access((dir + "/X" + std::to_string(number)).c_str(), F_OK) == 0)
+        ++number;
+    std::string socketPath = dir + "/X" + std::to_string(number);
+    int listening = BindSocket(socketPath, true);  // the connection waits in its backlog
+    ASSERT_GT(listening, 0) << socketPath;
+    std::string output;
+    int status = RunGame("DISPLAY=:" + std::to_string(number), output);
+    close(listening);
+    unlink(socketPath.c_str());
+    if (madeDir) rmdir(dir.c_str());
+    EXPECT_EQ(status, 1) << output;
+    EXPECT_EQ(output, "jonglara: the display :" + std::to_string(number) +
+                          " does not answer (waited 5 s)\n");
+}
+
+// A bare X server, started without -noreset, resets whenever its last client
+// leaves. The game is its only client: the display check's connection must not
+// leave before Qt's has come, or Qt finds the server resetting and gives up.
+class BareServer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char name[] = "/tmp/jonglara-bare-XXXXXX";
+        folder_ = mkdtemp(name);
+        // A display number of its own, away from the usual ones; another server may
+        // take it first, so a few are tried.
+        int number = 700 + getpid() % 200;
+        for (int attempt = 0; attempt < 5 && display_.empty(); ++attempt, ++number) {
+            while (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0 ||
+                   access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0)
+                ++number;
+            if (StartServer(number)) display_ = ":" + std::to_string(number);
+        }
+        ASSERT_FALSE(display_.empty()) << "Xvfb did not start (scripts/setup installs it)";
+    }
+
+    // Starts Xvfb on display `number`; true once it takes clients.
+    bool StartServer(int number) {
+        int ready[2];
+        if (pipe(ready) != 0) return false;
+        server_ = fork();
+        if (server_ == 0) {
+            close(ready[0]);
+            int said = open((folder_ + "/xvfb.err").c_str(), O_WRONLY | O_CREAT, 0600);
+            dup2(said, STDERR_FILENO);
+            std::string display = ":" + std::to_string(number), fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-nolisten", "tcp",
+                   "-screen", "0", "640x480x16", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        // Xvfb writes its display's number once it takes clients.
+        pollfd wait{ready[0], POLLIN, 0};
+        char written[16] = {};
+        bool started = poll(&wait, 1, 30000) == 1 && read(ready[0], written, sizeof written) > 0;
+        // It writes the number again after each reset, and ends when it cannot.
+        readyFd_ = ready[0];
+        if (!started) {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
+            server_ = -1;
+            close(readyFd_);
+            readyFd_ = -1;
+        }
+        return started;
+    }
+
+    void TearDown() override {
+        if (server_ > 0) {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
+        }
+        if (readyFd_ >= 0) close(readyFd_);
+        std::filesystem::remove_all(folder_);
+    }
+
+    // Starts the game on the display and ends it once it runs: its recording holds
+    // a yield. Returns "" when it came up, or how it ended instead.
+    std::string StartOnce() {
+        std::string recording = folder_ + "/run.txt", errors = folder_ + "/errors.txt";
+        std::remove(recording.c_str());
+        pid_t game = fork();
+        if (game == 0) {
+            for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
+                                     "XDG_SESSION_TYPE", "XAUTHORITY"})
+                unsetenv(name);
+            setenv("DISPLAY", display_.c_str(), 1);
+            int out = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(out, STDERR_FILENO);
+            execl(JONGLARA_GAME, JONGLARA_GAME, "--record", recording.c_str(), "nosound",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        for (int i = 0; i < 3000; ++i) {
+            if (waitpid(game, &status, WNOHANG) == game) {
+                std::string said = ReadAll(errors);
+                bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 1 &&
+                             said.rfind("jonglara: ", 0) == 0 && said.find('\n') == said.size() - 1;
+                std::string how = WIFSIGNALED(status)
+                                      ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                      : "status " + std::to_string(WEXITSTATUS(status));
+                return (clean ? "clean: " : how + ": ") + said;
+            }
+            if (ReadAll(recording).find(" yield\n") != std::string::npos) {
+                kill(game, SIGTERM);
+                waitpid(game, &status, 0);
+                return "";
+            }
+            usleep(10000);
+        }
+        kill(game, SIGKILL);
+        waitpid(game, &status, 0);
+        return "no window within 30 s: " + ReadAll(errors);
+    }
+
+    static std::string ReadAll(const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::string folder_, display_;
+    pid_t server_ = -1;
+    int readyFd_ = -1;
+};
+
+TEST_F(BareServer, TakesTheGameAsItsOnlyClientEveryTime) {
+    int up = 0;
+    for (int start = 1; start <= 20; ++start) {
+        std::string ended = StartOnce();
+        up += ended.empty();
+        // Between starts the server may still be resetting after the last one left:
+        // then the game says it cannot reach the display, and ends cleanly.
+        EXPECT_TRUE(ended.empty() || ended.rfind("clean", 0) == 0)
+            << "start " << start << ": " << ended;
+    }
+    EXPECT_GE(up, 10);
+}

@@ -11,6 +11,8 @@ namespace {
 
 using testing_support::Lines;
 using testing_support::ProgramRun;
+using testing_support::ReadFile;
+using testing_support::RunOnInput;
 using testing_support::RunProgram;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -47,6 +49,27 @@ TEST(Replay, ACutShortRecordingPlaysToItsLastYield) {
     EXPECT_EQ(lines.back(), R"({"t":1020,"event":"end","reason":"recording"})");
 }
 
+// A power cut or a full disk leaves the last line half written: the recording plays
+// to the whole line before it, in the runner and on the desktop alike.
+TEST(Replay, AHalfWrittenLastLinePlaysToTheLineBeforeIt) {
+    std::string folder = TempFolder();
+    std::string file = folder + "/run.txt", trace = folder + "/trace.txt";
+    WriteFile(file, kSilentStart + "1030 yie");
+    ProgramRun sim = RunProgram({JONGLARA_SIM, "--replay", file});
+    ProgramRun desktop = RunProgram({JONGLARA_PROGRAM, "--replay", file, "--trace", trace},
+                                    {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy"});
+    std::string desktopTrace = ReadFile(trace);
+    std::remove(file.c_str());
+    std::remove(trace.c_str());
+    rmdir(folder.c_str());
+    const std::string end = R"({"t":1020,"event":"end","reason":"recording"})";
+    EXPECT_EQ(sim.exitCode, 0) << sim.errors;
+    ASSERT_FALSE(Lines(sim.out).empty());
+    EXPECT_EQ(Lines(sim.out).back(), end);
+    EXPECT_EQ(desktop.exitCode, 0) << desktop.errors;
+    EXPECT_EQ(desktopTrace, sim.out);
+}
+
 struct BadFile {
     const char* name;
     std::string text;
@@ -62,6 +85,9 @@ TEST_P(BadFiles, GetOneLineAndStatusTwoFromBothPrograms) {
         EXPECT_TRUE(run.out.empty()) << program;
         EXPECT_TRUE(OneLine(run.errors)) << run.errors;
         EXPECT_NE(run.errors.find("run.txt: " + GetParam().says), std::string::npos) << run.errors;
+        // What the file holds is quoted printable: no byte a terminal acts on.
+        for (std::size_t i = 0; i + 1 < run.errors.size(); ++i)
+            EXPECT_GE(static_cast<unsigned char>(run.errors[i]), 0x20) << run.errors;
     }
 }
 
@@ -76,7 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NoVersion", "jonglara recording one\n", "not a recording: no version"},
         BadFile{"HeaderCutShort", "jonglara recording 1\nargs nosound\nbpp 16\n",
                 "line 4: the recording ends before its clock line"},
-        BadFile{"LastLineCutShort", kSilentStart + "1030 yie", "line 9: cut short"},
+        BadFile{"OnlyAHalfFirstLine", "jonglara recording 1", "line 1: cut short"},
+        BadFile{"HeaderCutInHalf", "jonglara recording 1\nargs nosound\nbpp 16\ncloc",
+                "line 4: the recording ends before its clock line"},
+        // A whole line that is wrong is refused, a half line after it or not.
+        BadFile{"WrongLineBeforeAHalfOne", kSilentStart + "1030 wiggle\n1040 yie",
+                "line 9: unknown verb 'wiggle'"},
+        BadFile{"EscapesInALine", kHeader + "10 key \x1b[2J\x1b[31mred\n",
+                "line 5: unknown key '\\x1b[2J\\x1b[31mred'"},
+        BadFile{"NotUtf8InALine", kHeader + "10 k\xffy Z\n", "line 5: unknown verb 'k\\xffy'"},
+        BadFile{"ALineTooLong", kHeader + "10 key " + std::string(70000, 'Z') + "\n",
+                "line 5: longer than 65536 bytes"},
         BadFile{"HeaderOutOfOrder", "jonglara recording 1\nbpp 16\nargs\nclock 0\n",
                 "line 2: expected the args line"},
         BadFile{"DepthNoNumber", "jonglara recording 1\nargs\nbpp deep\nclock 0\n",
@@ -116,6 +152,40 @@ TEST(BadFiles, ThatCannotBeReadSaySo) {
     rmdir(folder.c_str());
 }
 
+struct EndlessInput {
+    const char* name;
+    std::string source;  // as RunOnInput takes it
+    std::string says;
+};
+
+class EndlessRecordings : public ::testing::TestWithParam<EndlessInput> {};
+
+// A recording is read a line at a time, and no line may be longer than 64 KiB: an
+// input that never ends a line is refused at once, in little memory.
+TEST_P(EndlessRecordings, AreRefusedAtOnceByBothPrograms) {
+    for (const char* program : {JONGLARA_SIM, JONGLARA_PROGRAM}) {
+        std::string folder = TempFolder();
+        ProgramRun run = RunOnInput({program, "--replay"}, folder, GetParam().source);
+        rmdir(folder.c_str());
+        EXPECT_EQ(run.exitCode, 2) << program;
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(OneLine(run.errors)) << run.errors;
+        EXPECT_NE(run.errors.find(": " + GetParam().says + "\n"), std::string::npos) << run.errors;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, EndlessRecordings,
+    ::testing::Values(
+        EndlessInput{"DevZero", "/dev/zero", "not a recording"},
+        EndlessInput{"AFifoFedWithoutEnd", "cat /dev/zero > INPUT", "not a recording"},
+        EndlessInput{"AFifoThatStopsEndingLines",
+                     "{ printf 'jonglara recording 1\\nargs\\nbpp 16\\nclock 0\\n'; cat "
+                     "/dev/zero; } > INPUT",
+                     "line 5: longer than 65536 bytes"},
+        EndlessInput{"AFileTooLargeToBeARecording", "sparse", "not a recording"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 struct Stray {
     const char* name;
     std::string recording;
@@ -154,6 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
         Stray{"LoadAtAnotherTime",
               "jonglara recording 1\nargs\nbpp 16\nclock 0\n0 device ok\n5 load intro.wav ok\n",
               "line 6: the recording holds the load of intro.wav at 5 ms, the program at 0"},
+        Stray{"EscapesInAnInputThatCannotApply",
+              kHeader + "10 yield\n20 click Form1\x1b]0;owned\x07\n",
+              "line 6: 'click Form1\\x1b]0;owned\\x07' cannot apply: window "
+              "Form1\\x1b]0;owned\\x07 is not open"},
         Stray{"ExitWhereItYields", kHeader + "10 exit\n",
               "line 5: the recording holds the program's exit where the program yields"},
         Stray{"YieldWhereItEnds",

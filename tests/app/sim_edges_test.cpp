@@ -2,6 +2,7 @@
 // it cannot take as given, scripts that are not files, and a run with no runtime
 // folder of its own.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,9 +10,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "support/json.h"
+#include "support/program_run.h"
 #include "support/sim_run.h"
 
 namespace {
@@ -19,6 +22,7 @@ namespace {
 using testing_support::Json;
 using testing_support::OnStage;
 using testing_support::ParseJson;
+using testing_support::RunOnInput;
 using testing_support::RunSim;
 using testing_support::RunSimInto;
 using testing_support::RunSimOnPath;
@@ -128,6 +132,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotPath{"IntoAMissingFolder", "missing/a.png", false}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A shot writes into a regular file or a new one only, and never waits: a FIFO that
+// nobody reads would hold the run for ever, one that somebody reads or a device
+// would take the picture somewhere else. Each is ignored at once.
+TEST(SimEdges, AShotIntoAFifoOrADeviceIsIgnoredAtOnce) {
+    Scratch scratch;
+    std::string unread = scratch.Path() + "/unread.png", read = scratch.Path() + "/read.png";
+    ASSERT_EQ(mkfifo(unread.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(read.c_str(), 0600), 0);
+    int reader = open(read.c_str(), O_RDONLY | O_NONBLOCK);
+    auto run = RunSim("10 shot " + unread + "\n20 shot " + read + "\n30 shot /dev/null\n40 end\n",
+                      {"--no-frames"}, {}, 30);
+    close(reader);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    auto ignored = run.With("\"event\":\"ignored\"");
+    ASSERT_EQ(ignored.size(), 3u);
+    EXPECT_NE(ignored[0].find("No such device or address"), std::string::npos) << ignored[0];
+    EXPECT_NE(ignored[1].find("it is not a regular file"), std::string::npos) << ignored[1];
+    EXPECT_NE(ignored[2].find("it is not a regular file"), std::string::npos) << ignored[2];
+}
+
 TEST(SimEdges, AShotNeverWritesIntoTheTrace) {
     auto run =
         RunSim(OnStage("10 shot /dev/stdout\n20 shot /proc/self/fd/1\n30 end\n"), {"--no-frames"});
@@ -159,6 +183,49 @@ INSTANTIATE_TEST_SUITE_P(Paths, UnreadableScripts,
                          ::testing::Values(Unreadable{"AFolder", "/tmp"},
                                            Unreadable{"AMissingFile", "/nonexistent/script.txt"}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A script is read a line at a time, and no line may be longer than 64 KiB: an
+// input that never ends a line is refused at once, in little memory.
+struct EndlessInput {
+    const char* name;
+    std::string feed;  // as RunOnInput takes it
+    std::string says;
+};
+
+class EndlessScripts : public ::testing::TestWithParam<EndlessInput> {};
+
+// A script is read a line at a time, and no line may be longer than 64 KiB: an
+// input that never ends a line is refused at once, in little memory.
+TEST_P(EndlessScripts, AreRefusedAtOnceWithOneLine) {
+    Scratch scratch;
+    auto run = RunOnInput({JONGLARA_SIM}, scratch.Path(), GetParam().feed);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.errors, "jonglara-sim: " + GetParam().says + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, EndlessScripts,
+    ::testing::Values(EndlessInput{"DevZero", "/dev/zero",
+                                   "script line 1: longer than 65536 bytes"},
+                      EndlessInput{"AFifoFedWithoutEnd", "cat /dev/zero > INPUT",
+                                   "script line 1: longer than 65536 bytes"},
+                      EndlessInput{"AFifoThatStopsEndingLines",
+                                   "{ printf '0 key Z\\n'; yes Z | tr -d '\\n'; } > INPUT",
+                                   "script line 2: longer than 65536 bytes"},
+                      EndlessInput{"AFileTooLargeToBeAScript", "sparse",
+                                   "script line 1: longer than 65536 bytes"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(SimEdges, AScriptFromAFifoIsReadAsItComes) {
+    Scratch scratch;
+    auto run =
+        RunOnInput({JONGLARA_SIM, "--no-frames"}, scratch.Path(),
+                   "{ printf '0 click Form2.Command1\\n'; sleep 1; printf '500 end\\n'; } > INPUT");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.out.find(R"({"t":500,"event":"end","reason":"script"})"), std::string::npos)
+        << run.out;
+}
 
 // With no XDG_RUNTIME_DIR the run makes its own private folder in TMPDIR, never a
 // predictable one that someone else could have made first, and leaves nothing.

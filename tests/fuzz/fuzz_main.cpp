@@ -1,4 +1,5 @@
-// sim_fuzz: the fuzz of jonglara-sim on fresh seeds, for as long as asked.
+// sim_fuzz: the fuzz of jonglara-sim on fresh seeds, for as long as asked: each
+// seed's script, then its mutated recording.
 //   sim_fuzz [--seconds N] [--seed S]
 // Prints each failing case (its seed, what went wrong, and a command that repeats
 // it) and exits with 1 when there was one.
@@ -34,7 +35,9 @@ int main(int argc, char** argv) {
     do {
         char name[] = "/tmp/jonglara-fuzz-XXXXXX";
         std::string scratch = mkdtemp(name);
-        fuzz::FuzzCase fuzzCase = fuzz::MakeCase(seed, scratch);
+        // Scripts and mutated recordings by turns.
+        fuzz::FuzzCase fuzzCase =
+            runs % 2 == 0 ? fuzz::MakeCase(seed, scratch) : fuzz::MakeRecordingCase(seed);
         testing_support::SimRun run;
         auto problems = fuzz::RunAndCheck(fuzzCase, scratch, 60, &run);
         std::filesystem::remove_all(scratch);
@@ -53,7 +56,7 @@ int main(int argc, char** argv) {
             std::printf("repeat with:\n%s\n\n", fuzz::Reproduce(fuzzCase).c_str());
             std::fflush(stdout);
         }
-        ++seed;
+        if (runs % 2 == 0) ++seed;
     } while (std::chrono::steady_clock::now() < end);
     // What the runs reached, to see that the scripts get somewhere.
     std::string shown;

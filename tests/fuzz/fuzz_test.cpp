@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "fuzz/script_fuzz.h"
 
@@ -11,12 +12,15 @@ namespace {
 
 constexpr int kWallSeconds = 60;  // far beyond any run's time: only a hang reaches it
 
-class Fuzz : public ::testing::TestWithParam<std::uint64_t> {};
+class Fuzz : public ::testing::TestWithParam<std::uint64_t> {
+  protected:
+    void RunCase(const std::function<fuzz::FuzzCase(const std::string& scratch)>& make);
+};
 
-TEST_P(Fuzz, RunnerHoldsUp) {
+void Fuzz::RunCase(const std::function<fuzz::FuzzCase(const std::string& scratch)>& make) {
     char name[] = "/tmp/jonglara-fuzz-XXXXXX";
     std::string scratch = mkdtemp(name);
-    fuzz::FuzzCase fuzzCase = fuzz::MakeCase(GetParam(), scratch);
+    fuzz::FuzzCase fuzzCase = make(scratch);
     auto problems = fuzz::RunAndCheck(fuzzCase, scratch, kWallSeconds);
     std::filesystem::remove_all(scratch);
     std::string report;
@@ -25,6 +29,14 @@ TEST_P(Fuzz, RunnerHoldsUp) {
     EXPECT_TRUE(problems.empty()) << "seed " << GetParam() << ":\n"
                                   << report << "repeat with:\n"
                                   << fuzz::Reproduce(fuzzCase);
+}
+
+TEST_P(Fuzz, RunnerHoldsUp) {
+    RunCase([](const std::string& scratch) { return fuzz::MakeCase(GetParam(), scratch); });
+}
+
+TEST_P(Fuzz, ReplayHoldsUp) {
+    RunCase([](const std::string&) { return fuzz::MakeRecordingCase(GetParam()); });
 }
 
 // Seeds that scripts/fuzz found a fault with, kept once it is fixed.

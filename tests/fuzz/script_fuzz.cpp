@@ -2,8 +2,10 @@
 
 #include <dirent.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "engine/names.h"
@@ -111,7 +113,13 @@ const std::vector<std::string> kRefusedLines = {"10 wave hello",
                                                 "99999999999999999999999 key Z",
                                                 "10",
                                                 "1e3 key Z",
-                                                "0x10 key Z"};
+                                                "0x10 key Z",
+                                                "10 key \x1b[2J",
+                                                "10 \x1b[31mclick Form1",
+                                                "10\x0bkey Z",
+                                                "1\x07 key Z",
+                                                "10 key " + std::string(70000, 'Z'),
+                                                "# " + std::string(70000, '#')};
 
 struct Names {
     std::vector<std::string> windows;
@@ -155,6 +163,23 @@ std::string ShotPath(Random& random, const std::string& scratch, int number) {
     }
 }
 
+// A line the runner takes, though it holds what no script should: control bytes,
+// runs of tabs, a word of 60,000 bytes.
+std::string Odd(Random& random, const std::string& t) {
+    switch (random.Below(5)) {
+        case 0:
+            return "\t\t" + t + "\t \tkey\t\t" + random.Pick(kGameKeys) + " \t";
+        case 1:
+            return t + " click Form1.\x1b[2J\x1b]0;title\x07";
+        case 2:
+            return t + " set frmOptions.Combo3 \x1b[31mTribal\x7f\x01";
+        case 3:
+            return t + " click " + std::string(60000, 'W') + ".C";
+        default:
+            return t + " set Form1.\x0c\x0e " + std::string(60000, '9');
+    }
+}
+
 std::string Line(Random& random, const Names& names, const std::string& scratch, int& shots,
                  std::int64_t time) {
     std::string t = std::to_string(time);
@@ -172,8 +197,9 @@ std::string Line(Random& random, const Names& names, const std::string& scratch,
         return t + sep + "set" + sep + target + sep + random.Pick(kValues);
     }
     if (roll < 94) return t + sep + "answer" + sep + (random.Chance(50) ? "OK" : "Cancel");
-    if (roll < 98 && shots < 3) return t + sep + "shot" + sep + ShotPath(random, scratch, ++shots);
-    if (roll < 99) return "# a comment" + sep + "with words";
+    if (roll < 97 && shots < 3) return t + sep + "shot" + sep + ShotPath(random, scratch, ++shots);
+    if (roll < 98) return "# a comment" + sep + "with words\x1b[2J\x07";
+    if (roll < 99) return Odd(random, t);
     return "";
 }
 
@@ -277,7 +303,97 @@ void CheckFrame(const Json& line, const std::string& where, std::vector<std::str
     }
 }
 
+std::string ReadGolden(const std::string& name) {
+    std::ifstream in(std::string(JONGLARA_GOLDEN_DIR) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
+    return lines;
+}
+
+// One fault in the recording's lines; the header (the first four) is spared most
+// of the time, so that most faults reach the replay itself.
+void Mutate(Random& random, std::vector<std::string>& lines) {
+    if (lines.size() < 6) return;
+    std::size_t first = random.Chance(90) ? 4 : 0;
+    auto at = static_cast<std::size_t>(
+        first + random.Below(static_cast<std::int64_t>(lines.size() - first)));
+    std::string& line = lines[at];
+    const std::vector<std::string> bytes = {"\x1b",     "\x07", "\x7f",    "\xff",
+                                            "\t",       "\r",   "\x1b[2J", std::string(1, '\0'),
+                                            "\xc2\x9b", " "};
+    switch (random.Below(8)) {
+        case 0:  // a byte replaced
+            if (!line.empty())
+                line.replace(
+                    static_cast<std::size_t>(random.Below(static_cast<std::int64_t>(line.size()))),
+                    1, random.Pick(bytes));
+            break;
+        case 1: {  // a separator turned into a tab
+            auto space = line.find(' ');
+            if (space != std::string::npos) line[space] = '\t';
+            break;
+        }
+        case 2:  // a line longer than any may be
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                         "0 key " + std::string(70000, 'Z'));
+            break;
+        case 3:  // a long line that is still a line
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                         line.substr(0, line.find(' ')) + " click " + std::string(60000, 'W'));
+            break;
+        case 4:
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+            break;
+        case 5:
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+            break;
+        case 6: {  // the time moved
+            auto space = line.find(' ');
+            if (space != std::string::npos && std::isdigit(static_cast<unsigned char>(line[0])))
+                line = std::to_string(random.Below(100000)) + line.substr(space);
+            break;
+        }
+        default:  // the verb or the value changed for another line's
+            line = line.substr(0, line.find(' ')) +
+                   lines[static_cast<std::size_t>(
+                             random.Below(static_cast<std::int64_t>(lines.size())))]
+                       .substr(std::min(line.find(' '), line.size()));
+    }
+}
+
 }  // namespace
+
+FuzzCase MakeRecordingCase(std::uint64_t seed) {
+    static const std::vector<std::string> goldens = {
+        ReadGolden("cascade_desktop.recording"), ReadGolden("five_ball_desktop.recording"),
+        ReadGolden("pause_about_close_desktop.recording")};
+    Random random(seed ^ 0x5265636f7264ull);
+    FuzzCase fuzzCase;
+    fuzzCase.seed = seed;
+    fuzzCase.until = 1000 + random.Below(60000);
+    fuzzCase.options = {"--until", std::to_string(fuzzCase.until)};
+    if (random.Chance(20)) {
+        fuzzCase.options.push_back("--no-frames");
+        fuzzCase.frames = false;
+    }
+    std::vector<std::string> lines = SplitLines(random.Pick(goldens));
+    for (int n = 1 + static_cast<int>(random.Below(3)); n > 0; --n)
+        Mutate(random, lines);
+    for (const auto& line : lines)
+        fuzzCase.recording += line + "\n";
+    // The file cut anywhere, as a power cut leaves it.
+    if (random.Chance(30))
+        fuzzCase.recording.resize(static_cast<std::size_t>(
+            random.Below(static_cast<std::int64_t>(fuzzCase.recording.size()) + 1)));
+    fuzzCase.environment = {"-u XDG_RUNTIME_DIR"};
+    return fuzzCase;
+}
 
 FuzzCase MakeCase(std::uint64_t seed, const std::string& scratch) {
     static const Names names = GameNames();
@@ -371,15 +487,36 @@ std::vector<std::string> Check(const FuzzCase& fuzzCase, const SimRun& run) {
             "; stderr: " + run.errors.substr(0, 2000));
         return problems;
     }
+    bool replay = !fuzzCase.recording.empty();
     if (run.exitCode == 2) {
-        if (!fuzzCase.refused) problems.push_back("refused a script it should take: " + run.errors);
-        if (run.errors.rfind("jonglara-sim: ", 0) != 0)
-            problems.push_back("exit 2 without a message");
-        if (!run.lines.empty()) problems.push_back("exit 2 after writing a trace");
-        return problems;
+        // A replay that the program does not follow stops with its trace so far, and
+        // the window system may have spoken before its message.
+        std::string last = run.errors.substr(
+            run.errors.rfind('\n', run.errors.size() < 2 ? 0 : run.errors.size() - 2) + 1);
+        if (replay) {
+            if (last.rfind("jonglara-sim: ", 0) != 0)
+                problems.push_back("exit 2 without a message");
+        } else {
+            if (!fuzzCase.refused)
+                problems.push_back("refused a script it should take: " + run.errors);
+            if (run.errors.rfind("jonglara-sim: ", 0) != 0)
+                problems.push_back("exit 2 without a message");
+            if (!run.lines.empty()) problems.push_back("exit 2 after writing a trace");
+            last = run.errors;
+        }
+        for (std::size_t i = 0; i < last.size(); ++i) {
+            auto c = static_cast<unsigned char>(last[i]);
+            if ((c < 0x20 && !(c == '\n' && i + 1 == last.size())) || c == 0x7f) {
+                problems.push_back("the message is not one printable line: " + last.substr(0, 300));
+                break;
+            }
+        }
+        if (!replay || run.lines.empty()) return problems;
+    } else if (fuzzCase.refused) {
+        problems.push_back("took a script it should refuse");
     }
-    if (fuzzCase.refused) problems.push_back("took a script it should refuse");
-    if (!run.errors.empty()) problems.push_back("wrote to stderr: " + run.errors.substr(0, 2000));
+    if (run.exitCode == 0 && !run.errors.empty())
+        problems.push_back("wrote to stderr: " + run.errors.substr(0, 2000));
     if (run.lines.empty()) return problems.push_back("no trace"), problems;
     std::int64_t lastT = 0, lastFrameT = -1;
     for (std::size_t i = 0; i < run.lines.size() && problems.size() < 20; ++i) {
@@ -400,7 +537,8 @@ std::vector<std::string> Check(const FuzzCase& fuzzCase, const SimRun& run) {
         if (t > fuzzCase.until) problems.push_back(where + " is past --until");
         lastT = t;
         bool isEnd = line["event"].text == "end";
-        if (isEnd != (i + 1 == run.lines.size())) {
+        // A replay stopped by its recording has no end line.
+        if (run.exitCode == 0 && isEnd != (i + 1 == run.lines.size())) {
             problems.push_back(where + (isEnd ? " ends the run before the last line"
                                               : " is last but not the end"));
         }
@@ -416,8 +554,11 @@ std::vector<std::string> Check(const FuzzCase& fuzzCase, const SimRun& run) {
 
 std::vector<std::string> RunAndCheck(const FuzzCase& fuzzCase, const std::string& scratch,
                                      int wallSeconds, SimRun* runOut) {
-    SimRun run = testing_support::RunSim(fuzzCase.script, fuzzCase.options, fuzzCase.environment,
-                                         wallSeconds);
+    std::vector<std::string> options = fuzzCase.options;
+    if (!fuzzCase.recording.empty()) options.push_back("--replay");
+    SimRun run =
+        testing_support::RunSim(fuzzCase.recording.empty() ? fuzzCase.script : fuzzCase.recording,
+                                options, fuzzCase.environment, wallSeconds);
     std::vector<std::string> problems = Check(fuzzCase, run);
     if (runOut) *runOut = run;
     // The run's own runtime folder (made in TMPDIR) is gone with it.
@@ -433,9 +574,10 @@ std::vector<std::string> RunAndCheck(const FuzzCase& fuzzCase, const std::string
 }
 
 std::string Reproduce(const FuzzCase& fuzzCase) {
+    bool replay = !fuzzCase.recording.empty();
     std::string command = "printf '";
-    command += PrintfEscaped(fuzzCase.script);
-    command += "' | env";
+    command += PrintfEscaped(replay ? fuzzCase.recording : fuzzCase.script);
+    command += replay ? "' > /tmp/fuzz.recording; env" : "' | env";
     for (const auto& setting : fuzzCase.environment)
         command += " " + setting;
     command += " build/app/jonglara-sim";
@@ -443,7 +585,7 @@ std::string Reproduce(const FuzzCase& fuzzCase) {
         command += ' ';
         command += ShellQuoted(option);
     }
-    return command + " -";
+    return command + (replay ? " --replay /tmp/fuzz.recording" : " -");
 }
 
 }  // namespace fuzz

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "platform/backend.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/desktop/sdl_sound.h"
@@ -142,6 +144,19 @@ TEST_F(DiskSound, BrokenFilesAreRefusedAndTheBufferKeepsWhatItHad) {
     }
     EXPECT_FALSE(sound::LoadSound("\\missing.wav", sound::MusicBuffer));
     EXPECT_FALSE(sound::LoadSound("\\", sound::MusicBuffer));  // the folder itself
+}
+
+// A name that leads to no file (a FIFO that nobody writes, a device without end) or
+// to a file larger than any sound file is refused at once: the game neither waits
+// for it nor reads it.
+TEST_F(DiskSound, NamesOfNoFileOrOfAHugeOneAreRefusedAtOnce) {
+    ASSERT_TRUE(sound::OpenSoundDevice());
+    ASSERT_EQ(mkfifo((folder_ / "fifo.wav").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder_ / "zero.wav");
+    std::ofstream(folder_ / "vast.wav").flush();
+    fs::resize_file(folder_ / "vast.wav", 100 << 20);  // sparse: no room taken on the disk
+    for (const char* file : {"fifo.wav", "zero.wav", "vast.wav"})
+        EXPECT_FALSE(sound::LoadSound(std::string("\\") + file, sound::MusicBuffer)) << file;
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(Script, KnowsTheKeyNames) {
 }
 
 struct BadLine {
-    const char* script;
+    std::string script;
     const char* mentions;
 };
 
@@ -80,7 +80,11 @@ TEST_P(BadScript, NamesTheLineAndWhatIsWrong) {
         Parse(GetParam().script);
         FAIL() << "accepted: " << GetParam().script;
     } catch (const ScriptError& e) {
-        EXPECT_NE(std::string(e.what()).find(GetParam().mentions), std::string::npos) << e.what();
+        std::string what = e.what();
+        EXPECT_NE(what.find(GetParam().mentions), std::string::npos) << what;
+        // The line's own words are quoted printable: the message is one plain line.
+        for (char c : what)
+            EXPECT_TRUE(c >= 0x20 && c < 0x7f) << what;
     }
 }
 
@@ -95,7 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"10 set Form1.Combo1\t\n", "set takes WINDOW.CONTROL VALUE"},
                       BadLine{"10 click Form1\tForm2\n", "click takes"},
                       BadLine{"10 click\n", "click takes"}, BadLine{"10 shot\n", "shot takes"},
-                      BadLine{"10 end now\n", "end takes nothing"}));
+                      BadLine{"10 end now\n", "end takes nothing"},
+                      BadLine{"10 key \x1b[2J\x1b[31mred\n", "unknown key '\\x1b[2J\\x1b[31mred'"},
+                      BadLine{"10 k\xffy Z\n", "unknown verb 'k\\xffy'"},
+                      BadLine{"1\a key Z\n", "line 1: '1\\x07' is not a time"},
+                      BadLine{"10 key Z\n10 key " + std::string(70000, 'Z') + "\n",
+                              "line 2: longer than 65536 bytes"}));
 
 TEST(Options, DefaultsAndEveryOption) {
     SimOptions plain = ParseSimOptions({"run.txt"});

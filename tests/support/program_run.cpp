@@ -1,10 +1,12 @@
 #include "support/program_run.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -39,6 +41,40 @@ ProgramRun RunProgram(const std::vector<std::string>& command,
     run.errors = ReadFile(errPath);
     std::remove(errPath.c_str());
     rmdir(folder.c_str());
+    return run;
+}
+
+std::vector<std::string> UnderMemoryCeiling(std::vector<std::string> command, unsigned long bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    (void)bytes;
+    return command;
+#else
+    command.insert(command.begin(), {"prlimit", "--as=" + std::to_string(bytes), "--"});
+    return command;
+#endif
+}
+
+ProgramRun RunOnInput(std::vector<std::string> command, const std::string& folder,
+                      std::string source) {
+    std::string input = folder + "/input";
+    if (source == "/dev/zero") {
+        input = source;
+        source = "true";
+    } else if (source == "sparse") {
+        std::ofstream(input).flush();
+        std::filesystem::resize_file(input, std::uintmax_t{1} << 30);
+        source = "true";
+    } else {
+        mkfifo(input.c_str(), 0600);
+        for (std::size_t at; (at = source.find("INPUT")) != std::string::npos;)
+            source.replace(at, 5, ShellQuote(input));
+    }
+    command.push_back(input);
+    // The shell starts the feed beside it and becomes the program.
+    command.insert(command.begin(),
+                   {"timeout", "-s", "KILL", "30", "sh", "-c", source + " & exec \"$0\" \"$@\""});
+    ProgramRun run = RunProgram(UnderMemoryCeiling(command, 512ul << 20));
+    if (input != "/dev/zero") std::remove(input.c_str());
     return run;
 }
 
