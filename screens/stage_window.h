@@ -18,6 +18,7 @@ class StageWindowWidget : public QWidget, public platform::qt::PersistentWindow 
   public:
     StageWindowWidget();
     std::span<const platform::Rect> TakeChanges() override;
+    void TakeChangesUnpainted() override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -34,6 +34,9 @@ class PersistentWindow {
   public:
     virtual ~PersistentWindow() = default;
     virtual std::span<const Rect> TakeChanges() = 0;
+    // The same where nothing paints: only what the window would paint is brought
+    // up to date, for a picture taken of it later.
+    virtual void TakeChangesUnpainted() { TakeChanges(); }
 };
 
 }  // namespace platform::qt
