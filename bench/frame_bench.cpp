@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -94,10 +95,12 @@ class MeasuringBackend : public platform::desktop::DesktopBackend {
     }
     bool gameOnly = false;
     bool waiting = false;
+    class PaintCounter* paints = nullptr;
     Clock::time_point workEnd;
     std::vector<double> refresh;
 
   protected:
+    void Painted(std::span<const platform::Rect> rects) override;
     void Repaint(QWidget* window) override {
         if (!gameOnly) {
             DesktopBackend::Repaint(window);
@@ -112,9 +115,16 @@ class MeasuringBackend : public platform::desktop::DesktopBackend {
     std::uint64_t ownYields_ = std::uint64_t{1} << 40;
 };
 
-// Adds up the pixels Qt repaints in the stage window.
+// Adds up the pixels Qt repaints in the stage window, in paint events or painted
+// straight to the screen.
 class PaintCounter : public QObject {
   public:
+    void Count(std::span<const platform::Rect> painted) {
+        for (const platform::Rect& r : painted) {
+            pixels += static_cast<double>(r.w) * r.h;
+            ++rects;
+        }
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
@@ -127,6 +137,10 @@ class PaintCounter : public QObject {
     double pixels = 0;
     double rects = 0;
 };
+
+void MeasuringBackend::Painted(std::span<const platform::Rect> rects) {
+    if (paints) paints->Count(rects);
+}
 
 // Keeps ten balls in the air: every ball that comes to rest is thrown across.
 void Juggle() {
@@ -468,6 +482,7 @@ int main(int argc, char** argv) {
 
     StageFigures desktop;
     PaintCounter paints;
+    backend.paints = &paints;
     platform::qt::DefineWindow(
         "Form1", {
                      .create =
