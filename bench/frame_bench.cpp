@@ -37,6 +37,7 @@
 #include "engine/roster.h"
 #include "engine/throws.h"
 #include "platform/desktop/desktop_backend.h"
+#include "platform/desktop/sdl_sound.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "screens/stage_window.h"
@@ -432,9 +433,11 @@ double SoundFilesMb(const std::string& folder) {
     return bytes / (1024 * 1024);
 }
 
-// The game's sound start, as the splash window makes it, on SDL's silent driver.
+// The game's sound start, as the program and its splash window make it (the
+// device opened ahead at the files' format), on SDL's silent driver.
 bool StartSound(const std::string& folder) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    platform::desktop::StartOpeningSoundDevice(folder + sound::kIntroFile);
     sound::AppPath = folder;
     return sound::OpenSoundDevice() && sound::LoadSoundBank();
 }
