@@ -134,8 +134,9 @@ class Surface {
     };
     std::vector<std::uint64_t> rowVersions_;
     std::vector<RowCopy> rowCopies_;
-    // Per row of tiles: how many of its tiles that could be on the base are not.
-    std::vector<int> rowOffBase_;
+    // Per row of tiles: a bit for each of its first 64 tiles that is not on the
+    // base, so that a copy looks at those alone.
+    std::vector<std::uint64_t> rowOffBase_;
     Rect changed_;
     std::vector<Rect> changedParts_;  // empty once they were too many: changed_ stands
     bool changedWhole_ = false;

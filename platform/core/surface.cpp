@@ -126,6 +126,15 @@ constexpr std::uint16_t kMaskHighColor = 0x001F;
 constexpr std::size_t kMaxSpots = 48, kMergedSpots = 16;
 constexpr std::size_t kMaxChangedParts = 256;
 
+// The tiles of a row whose bits say whether they are on the base, and the bits
+// of columns `first` to `last` of them.
+constexpr int kMaskedColumns = 64;
+std::uint64_t ColumnMask(int first, int last) {
+    int n = last - first + 1;
+    std::uint64_t ones = n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+    return ones << first;
+}
+
 bool Inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
@@ -242,10 +251,13 @@ void Surface::TakeBase(const Surface& base, bool whole) {
     const Rect own{0, 0, width_, height_}, inBase{0, 0, base.width_, base.height_};
     for (int ty = 0; ty * kTileHeight < height_; ++ty) {
         // Every tile that can be on the base is.
-        rowOffBase_[static_cast<std::size_t>(ty)] = 0;
+        std::uint64_t& off = rowOffBase_[static_cast<std::size_t>(ty)];
+        off = 0;
         for (int tx = 0; tx * kTileWidth < width_; ++tx) {
             Rect area = Rect{tx * kTileWidth, ty * kTileHeight, kTileWidth, kTileHeight};
-            TileAt(tx, ty).onBase = whole || Inside(area.Intersected(own), inBase);
+            bool on = whole || Inside(area.Intersected(own), inBase);
+            TileAt(tx, ty).onBase = on;
+            if (!on && tx < kMaskedColumns) off |= std::uint64_t{1} << tx;
         }
     }
 }
@@ -402,23 +414,31 @@ Rect Surface::CopyOnBase(Surface& dst, const Surface& src, const Rect& window,
     const int firstRow = window.y / th, lastRow = (window.y + window.h - 1) / th;
     const int firstColumn = window.x / tw, lastColumn = (window.x + window.w - 1) / tw;
     // The tiles not on the base yet: compared whole, and on the base from then on
-    // if the copy covered them or the rest of them is the base's already. A row
-    // with none is passed over.
-    for (int ty = firstRow; ty <= lastRow; ++ty) {
-        int& offBase = dst.rowOffBase_[static_cast<std::size_t>(ty)];
-        if (offBase == 0) continue;
-        for (int tx = firstColumn; tx <= lastColumn; ++tx) {
-            Tile& tile = dst.TileAt(tx, ty);
-            if (tile.onBase) continue;
-            Rect area = Rect{tx * tw, ty * th, tw, th}.Intersected(dstBounds);
-            Rect part = area.Intersected(window);
-            copyPart(tile, ty, part);
-            if (Inside(area, baseBounds) &&
-                (Inside(area, window) || SameAround(dst, base, area, part))) {
-                tile.onBase = true;
-                --offBase;
-            }
+    // if the copy covered them or the rest of them is the base's already. Each
+    // row's bits name them; a surface wider than the bits has the rest looked at.
+    auto offBaseTile = [&](int tx, int ty) {
+        Tile& tile = dst.TileAt(tx, ty);
+        if (tile.onBase) return;
+        Rect area = Rect{tx * tw, ty * th, tw, th}.Intersected(dstBounds);
+        Rect part = area.Intersected(window);
+        copyPart(tile, ty, part);
+        if (Inside(area, baseBounds) &&
+            (Inside(area, window) || SameAround(dst, base, area, part))) {
+            tile.onBase = true;
+            if (tx < kMaskedColumns)
+                dst.rowOffBase_[static_cast<std::size_t>(ty)] &= ~(std::uint64_t{1} << tx);
         }
+    };
+    const int maskedLast = std::min(lastColumn, kMaskedColumns - 1);
+    for (int ty = firstRow; ty <= lastRow; ++ty) {
+        if (firstColumn <= maskedLast) {
+            std::uint64_t off =
+                dst.rowOffBase_[static_cast<std::size_t>(ty)] & ColumnMask(firstColumn, maskedLast);
+            for (; off != 0; off &= off - 1)
+                offBaseTile(std::countr_zero(off), ty);
+        }
+        for (int tx = std::max(firstColumn, kMaskedColumns); tx <= lastColumn; ++tx)
+            offBaseTile(tx, ty);
     }
     // Elsewhere the two differ only where either has a spot: the spots of both,
     // gathered tile by tile, are looked at once in each tile, and not at all in a
@@ -476,15 +496,10 @@ Rect Surface::CopyOnBase(Surface& dst, const Surface& src, const Rect& window,
 }
 
 void Surface::SetOffBase() {
-    const Rect own{0, 0, width_, height_}, inBase{0, 0, base_->width_, base_->height_};
-    for (int ty = 0; ty * kTileHeight < height_; ++ty) {
-        int& offBase = rowOffBase_[static_cast<std::size_t>(ty)];
-        offBase = 0;
-        for (int tx = 0; tx * kTileWidth < width_; ++tx) {
-            TileAt(tx, ty).onBase = false;
-            Rect area = Rect{tx * kTileWidth, ty * kTileHeight, kTileWidth, kTileHeight};
-            if (Inside(area.Intersected(own), inBase)) ++offBase;
-        }
+    for (std::size_t ty = 0; ty < rowOffBase_.size(); ++ty) {
+        rowOffBase_[ty] = ColumnMask(0, std::min(TileColumns(), kMaskedColumns) - 1);
+        for (int tx = 0; tx < TileColumns(); ++tx)
+            TileAt(tx, static_cast<int>(ty)).onBase = false;
     }
 }
 
