@@ -30,10 +30,21 @@
 #include "platform/program.h"
 #include "platform/tape/recording.h"
 #include "platform/tape/tracer.h"
+#include "screens/splash_window.h"
 #include "screens/startup.h"
+#include "sound/sound_state.h"
 
 namespace app {
 namespace {
+
+// The folder of the program's own file, as Qt finds it; "" when it cannot tell.
+std::string ProgramFolder() {
+    char self[4096];
+    ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return {};
+    std::string exe(self, static_cast<std::size_t>(length));
+    return exe.substr(0, exe.rfind('/'));
+}
 
 // Where Qt looks for its platform plugins, as it would.
 std::vector<std::string> PlatformPluginDirs(const std::vector<std::string>& args) {
@@ -47,12 +58,8 @@ std::vector<std::string> PlatformPluginDirs(const std::vector<std::string>& args
             dirs.push_back(dir.toStdString() + "/platforms");
     }
     dirs.push_back(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms");
-    char self[4096];
-    ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length > 0) {
-        std::string exe(self, static_cast<std::size_t>(length));
-        dirs.push_back(exe.substr(0, exe.rfind('/')) + "/platforms");
-    }
+    if (std::string folder = ProgramFolder(); !folder.empty())
+        dirs.push_back(folder + "/platforms");
     return dirs;
 }
 
@@ -181,6 +188,10 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
     if (options.zoom != 0) platform::desktop::KeepZoom(options.zoom);
     platform::desktop::PrepareZoom(options.zoom != 0 ? options.zoom
                                                      : platform::desktop::KeptZoom());
+    // The sound device opens while Qt starts, at the format of the game's own
+    // files. A replay opens it, if its recording says, when the game asks.
+    if (!replay && screens::StartsWithSound(commandLine))
+        platform::desktop::StartOpeningSoundDevice(ProgramFolder() + sound::kIntroFile);
     platform::desktop::PrepareQt();
     GuardPlatformStart();
     platform::desktop::DesktopApplication application(qtArgc, qtArgv.data());

@@ -1,15 +1,21 @@
 // Frame pacing and frame cost on the desktop backend, and the sim's speed. Prints
-// its figures; asserts nothing.
+// its figures; asserts nothing. docs/bench.md says how to read them.
 //
 // Desktop: 10 balls juggled at the default speed for about 10 s, then the same
 // stage standing still (every ball at rest in a hand) as long, on the screen in
-// DISPLAY or on Qt's offscreen platform. Sim: jonglara-sim juggling 10 balls for
-// 120 s of virtual time.
+// DISPLAY or on Qt's offscreen platform; the memory it holds then, without and with
+// the sound bank. The floor: a minimal Qt program painting as much, run as long on
+// the same screen. The first window of the game itself, with sound and without.
+// Sim: jonglara-sim juggling 10 balls for 120 s of virtual time.
 #include <QApplication>
 #include <QPaintEvent>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +23,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <span>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,9 +38,14 @@
 #include "engine/roster.h"
 #include "engine/throws.h"
 #include "platform/desktop/desktop_backend.h"
+#include "platform/desktop/sdl_sound.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "screens/stage_window.h"
+#include "sound/sound_start.h"
+#include "sound/sound_state.h"
+
+extern char** environ;
 
 namespace {
 
@@ -83,10 +97,12 @@ class MeasuringBackend : public platform::desktop::DesktopBackend {
     }
     bool gameOnly = false;
     bool waiting = false;
+    class PaintCounter* paints = nullptr;
     Clock::time_point workEnd;
     std::vector<double> refresh;
 
   protected:
+    void Painted(std::span<const platform::Rect> rects) override;
     void Repaint(QWidget* window) override {
         if (!gameOnly) {
             DesktopBackend::Repaint(window);
@@ -101,9 +117,16 @@ class MeasuringBackend : public platform::desktop::DesktopBackend {
     std::uint64_t ownYields_ = std::uint64_t{1} << 40;
 };
 
-// Adds up the pixels Qt repaints in the stage window.
+// Adds up the pixels Qt repaints in the stage window, in paint events or painted
+// straight to the screen.
 class PaintCounter : public QObject {
   public:
+    void Count(std::span<const platform::Rect> painted) {
+        for (const platform::Rect& r : painted) {
+            pixels += static_cast<double>(r.w) * r.h;
+            ++rects;
+        }
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
@@ -116,6 +139,10 @@ class PaintCounter : public QObject {
     double pixels = 0;
     double rects = 0;
 };
+
+void MeasuringBackend::Painted(std::span<const platform::Rect> rects) {
+    if (paints) paints->Count(rects);
+}
 
 // Keeps ten balls in the air: every ball that comes to rest is thrown across.
 void Juggle() {
@@ -275,15 +302,180 @@ double MeasureSimSpeed(const std::string& simPath, int virtualMs) {
     return virtualMs / wallMs;
 }
 
+// A child process's outcome: its exit status, what it printed, when it was
+// started (the monotonic clock, in ns) and the CPU it used.
+struct ChildRun {
+    bool ok = false;
+    std::string output;
+    std::int64_t startNs = 0;
+    double cpuSeconds = 0;
+};
+
+std::int64_t MonotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Runs `args` with the environment changed by `setEnv` (an empty value unsets),
+// without a shell, and reads what it prints unless `quiet`; its errors are dropped.
+ChildRun RunChild(const std::vector<std::string>& args,
+                  const std::map<std::string, std::string>& setEnv, bool quiet = false) {
+    ChildRun run;
+    std::vector<std::string> envText;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        if (!setEnv.contains(entry.substr(0, entry.find('=')))) envText.push_back(entry);
+    }
+    for (const auto& [name, value] : setEnv)
+        if (!value.empty()) envText.push_back(name + "=" + value);
+    std::vector<char*> argv, envp;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& e : envText)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0) return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (quiet) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    }
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t pid = 0;
+    run.startNs = MonotonicNs();
+    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return run;
+    }
+    char chunk[4096];
+    ssize_t n = 0;
+    while ((n = read(out[0], chunk, sizeof chunk)) > 0)
+        run.output.append(chunk, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    auto seconds = [](timeval tv) {
+        return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6;
+    };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+// The number after `key=` in a line of figures; 0 when it is not there.
+double Field(const std::string& text, const std::string& key) {
+    std::size_t at = text.find(key + "=");
+    if (at == std::string::npos) return 0;
+    return std::atof(text.c_str() + at + key.size() + 1);
+}
+
+double Median(std::vector<double> values) {
+    return Percentile(std::move(values), 0.5);
+}
+
+struct FloorFigures {
+    double cpuShare = 0, workP50 = 0;
+};
+
+// The minimal Qt program, on the same screen, for `seconds`.
+FloorFigures MeasureFloor(const std::string& floorPath, double seconds) {
+    ChildRun run = RunChild({floorPath, "--seconds", std::to_string(seconds)}, {});
+    if (!run.ok) return {};
+    return {Field(run.output, "cpu_share"), Field(run.output, "work_p50_ms")};
+}
+
+struct FirstWindow {
+    double ms = 0, residentMb = 0;
+};
+
+// The game started as a player starts it, up to its first window on the screen:
+// the medians of `runs` starts.
+FirstWindow MeasureFirstWindow(const std::string& probePath, bool withSound, int runs) {
+    std::vector<double> ms, resident;
+    for (int i = 0; i < runs; ++i) {
+        std::vector<std::string> args = {probePath};
+        if (!withSound) args.push_back("nosound");
+        ChildRun run = RunChild(args, {{"SDL_AUDIODRIVER", withSound ? "dummy" : ""}});
+        double shownNs = Field(run.output, "ns");
+        if (!run.ok || shownNs == 0) return {};
+        ms.push_back((shownNs - static_cast<double>(run.startNs)) / 1e6);
+        resident.push_back(Field(run.output, "rss_kb") / 1024);
+    }
+    return {Median(ms), Median(resident)};
+}
+
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+    return 0;
+}
+
+// The size of the sound bank's files as they lie on disk, in MB.
+double SoundFilesMb(const std::string& folder) {
+    double bytes = 0;
+    for (const char* file : {"intro.wav", "theme1.wav", "theme2.wav", "theme3.wav", "theme4.wav",
+                             "lose.wav", "cintro.wav", "cwin.wav"}) {
+        std::ifstream in(folder + "/" + file, std::ios::binary | std::ios::ate);
+        if (in) bytes += static_cast<double>(in.tellg());
+    }
+    return bytes / (1024 * 1024);
+}
+
+// The game's sound start, as the program and its splash window make it (the
+// device opened ahead at the files' format), on SDL's silent driver.
+bool StartSound(const std::string& folder) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    platform::desktop::StartOpeningSoundDevice(folder + sound::kIntroFile);
+    sound::AppPath = folder;
+    return sound::OpenSoundDevice() && sound::LoadSoundBank();
+}
+
+// The runner's speed on its frame loop alone, by the CPU it uses: a run to
+// `virtualMs`, less a run that only starts (to the stage's load), each the
+// fastest of `runs`. Virtual ms per CPU ms.
+double MeasureSimCpuSpeed(const std::string& simPath, int virtualMs, int runs) {
+    std::string scriptPath = "/tmp/jonglara-bench-cpu-script.txt";
+    std::ofstream(scriptPath) << JugglingScript(virtualMs);
+    constexpr int kStarted = 1;
+    auto fastest = [&](int until) {
+        double best = 0;
+        for (int i = 0; i < runs; ++i) {
+            ChildRun run =
+                RunChild({simPath, "--until", std::to_string(until), scriptPath}, {}, true);
+            if (!run.ok) return 0.0;
+            if (best == 0 || run.cpuSeconds < best) best = run.cpuSeconds;
+        }
+        return best;
+    };
+    double whole = fastest(virtualMs), start = fastest(kStarted);
+    std::remove(scriptPath.c_str());
+    if (whole <= start) return 0;
+    return (virtualMs - kStarted) / ((whole - start) * 1000);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     double seconds = 10;
-    std::string simPath = JONGLARA_SIM;
+    std::string simPath = JONGLARA_SIM, simBefore;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string option = argv[i];
         if (option == "--seconds") seconds = std::atof(argv[i + 1]);
         if (option == "--sim") simPath = argv[i + 1];
+        if (option == "--sim-before") simBefore = argv[i + 1];
     }
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -291,9 +483,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     MeasuringBackend backend("");
     platform::Install(&backend);
+    platform::desktop::SdlSounds sounds;
+    platform::InstallSoundSystem(&sounds);
 
     StageFigures desktop;
     PaintCounter paints;
+    backend.paints = &paints;
     platform::qt::DefineWindow(
         names::Form1, {
                           .create =
@@ -306,6 +501,12 @@ int main(int argc, char** argv) {
                           .load = [&] { desktop = MeasureDesktop(backend, paints, seconds); },
                       });
     platform::ShowWindow(names::Form1);
+    // The memory the stage holds after its flying and still phases, without the
+    // sound bank and with it.
+    double residentNoSound = ResidentMb();
+    bool soundStarted = StartSound(JONGLARA_SOUND_DIR);
+    double residentMb = ResidentMb();
+    double filesMb = SoundFilesMb(JONGLARA_SOUND_DIR);
     const DesktopFigures& flying = desktop.flying;
     const DesktopFigures& still = desktop.still;
     std::printf("desktop (%s): %d frames with %d balls flying, then %d with them at rest\n",
@@ -336,17 +537,50 @@ int main(int argc, char** argv) {
     std::printf("  period ratio     %.3f (the game's mean period over the baseline's)\n",
                 periodRatio);
 
+    std::printf(
+        "  resident         %.1f MB with the sound bank (%s), %.1f MB without: %.1f MB "
+        "for %.1f MB of sound files\n",
+        residentMb, soundStarted ? "loaded" : "NOT LOADED", residentNoSound,
+        residentMb - residentNoSound, filesMb);
+
+    FloorFigures floor = MeasureFloor(JONGLARA_QT_FLOOR, seconds);
+    double floorCpuRatio = floor.cpuShare > 0 ? flying.cpuShare / floor.cpuShare : 0;
+    double floorWorkRatio = floor.workP50 > 0 ? flying.workP50 / floor.workP50 : 0;
+    std::printf("floor (a minimal Qt program painting four 29 x 29 rectangles every 15 ms):\n");
+    std::printf("  cpu share        %.3f, the game's flying over it: %.2f\n", floor.cpuShare,
+                floorCpuRatio);
+    std::printf("  frame work p50   %.3f ms, the game's flying over it: %.2f\n", floor.workP50,
+                floorWorkRatio);
+
+    constexpr int kStarts = 5;
+    FirstWindow withSound = MeasureFirstWindow(JONGLARA_PROBE, true, kStarts);
+    FirstWindow noSound = MeasureFirstWindow(JONGLARA_PROBE, false, kStarts);
+    std::printf("first window (median of %d starts of the game):\n", kStarts);
+    std::printf("  with sound       %.1f ms, %.1f MB resident (SDL's dummy driver)\n", withSound.ms,
+                withSound.residentMb);
+    std::printf("  nosound          %.1f ms, %.1f MB resident\n", noSound.ms, noSound.residentMb);
+
     const int virtualMs = 120000;
     double simSpeed = MeasureSimSpeed(simPath, virtualMs);
     std::printf("sim: %d virtual ms at %.0f virtual ms per real ms\n", virtualMs, simSpeed);
+    constexpr int kSimRuns = 3;
+    double simCpuSpeed = MeasureSimCpuSpeed(simPath, virtualMs, kSimRuns);
+    std::printf("  frame loop       %.0f virtual ms per CPU ms, its start-up apart\n", simCpuSpeed);
+    if (!simBefore.empty()) {
+        double before = MeasureSimCpuSpeed(simBefore, virtualMs, kSimRuns);
+        std::printf("  %s: %.0f virtual ms per CPU ms; this one's over it: %.3f\n",
+                    simBefore.c_str(), before, before > 0 ? simCpuSpeed / before : 0);
+    }
     std::printf(
         "bench: cpu_share=%.3f mean_period_ms=%.3f dev_p50_ms=%.3f dev_p90_ms=%.3f "
         "work_p50_ms=%.3f work_p90_ms=%.3f sim_speed=%.0f period_ratio=%.3f "
         "still_cpu_share=%.3f still_work_p50_ms=%.3f still_repaint_px=%.0f "
-        "allocs_per_frame=%.2f\n",
+        "allocs_per_frame=%.2f floor_cpu_ratio=%.3f floor_work_ratio=%.3f "
+        "first_window_ms=%.1f first_window_nosound_ms=%.1f rss_mb=%.1f sim_cpu_speed=%.0f\n",
         flying.cpuShare, flying.meanPeriod, flying.devP50, flying.devP90, flying.workP50,
         flying.workP90, simSpeed, periodRatio, still.cpuShare, still.workP50, still.repaintPx,
-        flying.allocsPerFrame);
+        flying.allocsPerFrame, floorCpuRatio, floorWorkRatio, withSound.ms, noSound.ms, residentMb,
+        simCpuSpeed);
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -18,6 +18,10 @@ void TakeRefresh(Surface& picture, Surface& shown, std::vector<Rect>& rects);
 
 constexpr std::size_t kMaxRefreshRects = 24;
 
+// The same, for a window no screen shows: `shown` brought up to `picture`, with no
+// rectangles listed, since nothing will paint them.
+void TakeUnlisted(Surface& picture, Surface& shown);
+
 // Merges rectangles that overlap, or that together waste little more than
 // painting them one by one costs, and then the cheapest pairs until at most
 // `maxRects` are left. Merging takes the bounding rectangle of the two.

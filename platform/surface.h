@@ -64,6 +64,9 @@ class Surface {
     // The union of all that was drawn or copied differently since the last call:
     // what a refresh must look at.
     Rect TakeChanged();
+    // The same as a few rectangles, each drawn or copied differently, into `parts`
+    // (its room kept); their union is what TakeChanged would have returned.
+    void TakeChanged(std::vector<Rect>& parts);
 
     // The size of the tiles the image is kept in.
     static constexpr int kTileWidth = 32, kTileHeight = 8;
@@ -71,6 +74,7 @@ class Surface {
   private:
     friend Rect CopyWindow(Surface&, int, int, int, int, const Surface&, int, int,
                            std::vector<Rect>*);
+    friend Rect CopyDiffering(Surface&, const Surface&, const Rect&, bool);
 
     // The image is kept in tiles that know whether they still hold what a copy
     // brought from a source's tile, so a copy skips what is already the same: most
@@ -80,6 +84,7 @@ class Surface {
         const Surface* copyOf = nullptr;  // the source the whole tile was copied from,
         std::uint64_t sourceVersion = 0;  // at this version of the source's tile,
         std::uint64_t copiedAt = 0;       // when the tile itself had this version
+        bool onBase = false;              // holds the base's tile but for the spots
     };
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
     int TileColumns() const { return (width_ + kTileWidth - 1) / kTileWidth; }
@@ -95,6 +100,23 @@ class Surface {
     // the pixels that are the same already.
     static Rect CopyTiles(Surface& dst, const Surface& src, const Rect& window, bool compare,
                           std::vector<Rect>* parts);
+    // The same copy when both are their base but for their spots, and the source
+    // wholly: only the spots and the tiles not yet on the base are looked at.
+    static Rect CopyOnBase(Surface& dst, const Surface& src, const Rect& window,
+                           std::vector<Rect>* parts);
+    // Whether the base is still as it was when this surface took it.
+    bool BaseHolds() const { return base_ && baseVersion_ == base_->contentVersion_; }
+    // Takes `base` as the surface this one holds but for its spots: in the tiles
+    // inside it, or all of them with `whole` (the two the same size).
+    void TakeBase(const Surface& base, bool whole);
+    // No tile is known to be on the base: each is looked at when first copied to.
+    void SetOffBase();
+    // Something was written in `r`: a spot where the base may not show.
+    void Written(const Rect& r);
+    // Records a rectangle as changed for a refresh.
+    void Changed(const Rect& r);
+    // A new version for the tiles under `r`, which was written.
+    void Touched(const Rect& r);
 
     int width_ = 0;
     int height_ = 0;
@@ -112,7 +134,22 @@ class Surface {
     };
     std::vector<std::uint64_t> rowVersions_;
     std::vector<RowCopy> rowCopies_;
+    // Per row of tiles: a bit for each of its first 64 tiles that is not on the
+    // base, so that a copy looks at those alone.
+    std::vector<std::uint64_t> rowOffBase_;
     Rect changed_;
+    std::vector<Rect> changedParts_;  // empty once they were too many: changed_ stands
+    bool changedWhole_ = false;
+
+    // The stage's surfaces mostly hold one backdrop with a few sprites on it: each
+    // knows that base, and the spots where it may differ from it, so a copy
+    // between two of them looks at the spots only, not at the whole window.
+    std::uint64_t contentVersion_ = 0;  // changes with every write
+    const Surface* base_ = nullptr;
+    std::uint64_t baseVersion_ = 0;  // the base's content version when it was taken
+    bool wholeOnBase_ = false;       // every tile is on the base
+    std::vector<Rect> spots_;
+    std::vector<Rect> spareSpots_;  // room for the next list of spots
 };
 
 // GDI-style plain copy of a w x h window from src at (sx, sy) to dst at (x, y).
@@ -125,5 +162,11 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
 // the bounding rectangle of the pixels that differed in one tile.
 Rect CopyWindow(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
                 std::vector<Rect>* parts = nullptr);
+
+// Copies what differs inside `r` from src to the same place in dst, looking at
+// `r` alone, not at the tiles around it: for a few small rectangles. Returns the
+// bounding rectangle of what differed. Without `compare`, copies all of `r`
+// without a look, and returns it.
+Rect CopyDiffering(Surface& dst, const Surface& src, const Rect& r, bool compare = true);
 
 }  // namespace platform

@@ -36,6 +36,10 @@ QWidget* CreateSplashWindow() {
 
 }  // namespace
 
+bool StartsWithSound(std::string_view commandLine) {
+    return commandLine != kNoSoundSwitch;
+}
+
 void Form2_Load() {
     sound::SoundAvailable = true;
     sound::MusicName = "Trials";
@@ -44,7 +48,7 @@ void Form2_Load() {
     // The first failure of the sound start, wherever it comes, silences the game
     // once; the display is checked after the start was tried, and again after a
     // failure, so a wrong depth is reported whatever became of the sound.
-    if (platform::CommandLine() != kNoSoundSwitch && sound::OpenSoundDevice()) {
+    if (StartsWithSound(platform::CommandLine()) && sound::OpenSoundDevice()) {
         EndUnlessHighColor();
         if (sound::LoadSoundBank()) return;
     }

@@ -148,6 +148,10 @@ std::span<const platform::Rect> StageWindowWidget::TakeChanges() {
     return shownRects_;
 }
 
+void StageWindowWidget::TakeChangesUnpainted() {
+    platform::TakeUnlisted(engine::Form1().picture, shown_);
+}
+
 void StageWindowWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // On a high-density screen the stage is scaled up pixel for pixel, unsmoothed.

@@ -18,6 +18,8 @@ class StageWindowWidget : public QWidget, public platform::qt::PersistentWindow 
   public:
     StageWindowWidget();
     std::span<const platform::Rect> TakeChanges() override;
+    const QImage& Shown() const override { return shownImage_; }
+    void TakeChangesUnpainted() override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -73,13 +73,34 @@ void CoalesceRects(std::vector<Rect>& rects, std::size_t maxRects) {
     }
 }
 
+namespace {
+
+// The picture's changed parts, brought into `shown`; each part that differed is
+// added to `rects` if given.
+void TakeChangedParts(Surface& picture, Surface& shown, std::vector<Rect>* rects) {
+    // Kept from one refresh to the next: a refresh allocates nothing once it has
+    // seen a busy frame. Refreshes run on the game's one thread.
+    static std::vector<Rect> parts;
+    picture.TakeChanged(parts);
+    // The parts are small and few, each where the picture changed: each is looked
+    // at alone.
+    // Unlisted, nothing needs to know where they differ: they are copied as they are.
+    for (const Rect& r : parts) {
+        Rect differs = CopyDiffering(shown, picture, r, rects != nullptr);
+        if (rects && !differs.Empty()) rects->push_back(differs);
+    }
+}
+
+}  // namespace
+
 void TakeRefresh(Surface& picture, Surface& shown, std::vector<Rect>& rects) {
     rects.clear();
-    Rect changed = picture.TakeChanged();
-    if (changed.Empty()) return;
-    CopyWindow(shown, changed.x, changed.y, changed.w, changed.h, picture, changed.x, changed.y,
-               &rects);
+    TakeChangedParts(picture, shown, &rects);
     CoalesceRects(rects, kMaxRefreshRects);
+}
+
+void TakeUnlisted(Surface& picture, Surface& shown) {
+    TakeChangedParts(picture, shown, nullptr);
 }
 
 }  // namespace platform

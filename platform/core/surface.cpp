@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
+
+#include "platform/refresh.h"
 
 namespace platform {
 namespace {
@@ -118,6 +121,42 @@ int DitherChannel(int v, int bits, int threshold) {
 
 constexpr std::uint16_t kMaskHighColor = 0x001F;
 
+// Beyond these many spots a surface merges them into fewer, larger ones; beyond
+// these many changed parts it keeps only their union.
+constexpr std::size_t kMaxSpots = 48, kMergedSpots = 16;
+constexpr std::size_t kMaxChangedParts = 256;
+
+// The tiles of a row whose bits say whether they are on the base, and the bits
+// of columns `first` to `last` of them.
+constexpr int kMaskedColumns = 64;
+std::uint64_t ColumnMask(int first, int last) {
+    int n = last - first + 1;
+    std::uint64_t ones = n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+    return ones << first;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// What of `r` lies outside `hole`: up to four rectangles, added to `out`.
+void Subtract(const Rect& r, const Rect& hole, std::vector<Rect>& out) {
+    Rect in = r.Intersected(hole);
+    if (in.Empty()) {
+        out.push_back(r);
+        return;
+    }
+    const Rect pieces[] = {
+        {r.x, r.y, r.w, in.y - r.y},
+        {r.x, in.y + in.h, r.w, r.y + r.h - (in.y + in.h)},
+        {r.x, in.y, in.x - r.x, in.h},
+        {in.x + in.w, in.y, r.x + r.w - (in.x + in.w), in.h},
+    };
+    for (const Rect& piece : pieces)
+        if (!piece.Empty()) out.push_back(piece);
+}
+
 }  // namespace
 
 std::uint16_t ToHighColorAt(std::uint32_t rgb, int x, int y) {
@@ -151,7 +190,9 @@ Surface::Surface(int width, int height, std::uint32_t backColour)
       tiles_(static_cast<std::size_t>(TileColumns() * ((height + kTileHeight - 1) / kTileHeight))),
       rowVersions_(static_cast<std::size_t>((height + kTileHeight - 1) / kTileHeight)),
       rowCopies_(rowVersions_.size()),
-      changed_{0, 0, width, height} {
+      rowOffBase_(rowVersions_.size()),
+      changed_{0, 0, width, height},
+      changedWhole_(true) {
     // Fresh versions: no copy record anywhere can mistake this surface for one that
     // lived at the same address before.
     std::uint64_t version = NextVersion();
@@ -159,6 +200,7 @@ Surface::Surface(int width, int height, std::uint32_t backColour)
         tile.version = version;
     for (std::uint64_t& row : rowVersions_)
         row = version;
+    contentVersion_ = version;
 }
 
 void Surface::SetPicture(const Picture& picture) {
@@ -170,9 +212,26 @@ void Surface::SetPicture(const Picture& picture) {
             row[x] = ToHighColorAt(picture.At(x, y), x, y);
     }
     Touch({0, 0, width_, height_});
+    // A picture of its own: no base any more.
+    base_ = nullptr;
+    wholeOnBase_ = false;
+    spots_.clear();
+    for (Tile& tile : tiles_)
+        tile.onBase = false;
 }
 
 void Surface::SetPicture(const Surface& picture) {
+    if (&picture != this && base_ == &picture && wholeOnBase_ && BaseHolds()) {
+        // Back to the base: only the spots drawn since differ from it.
+        for (const Rect& spot : spots_) {
+            CopyRows(*this, picture, spot, 0, 0);
+            Changed(spot);
+            contentVersion_ = NextVersion();
+            Touched(spot);
+        }
+        spots_.clear();
+        return;
+    }
     // Where the picture does not reach, the back colour shows.
     if (picture.width_ < width_) Fill({picture.width_, 0, width_ - picture.width_, height_});
     if (picture.height_ < height_) Fill({0, picture.height_, width_, height_ - picture.height_});
@@ -181,6 +240,53 @@ void Surface::SetPicture(const Surface& picture) {
     Rect window = Rect{0, 0, width_, height_}.Intersected({0, 0, picture.width_, picture.height_});
     if (&picture == this || window.Empty()) return;
     CopyTiles(*this, picture, window, false, nullptr);
+    TakeBase(picture, picture.width_ == width_ && picture.height_ == height_);
+}
+
+void Surface::TakeBase(const Surface& base, bool whole) {
+    base_ = &base;
+    baseVersion_ = base.contentVersion_;
+    wholeOnBase_ = whole;
+    spots_.clear();
+    const Rect own{0, 0, width_, height_}, inBase{0, 0, base.width_, base.height_};
+    for (int ty = 0; ty * kTileHeight < height_; ++ty) {
+        // Every tile that can be on the base is.
+        std::uint64_t& off = rowOffBase_[static_cast<std::size_t>(ty)];
+        off = 0;
+        for (int tx = 0; tx * kTileWidth < width_; ++tx) {
+            Rect area = Rect{tx * kTileWidth, ty * kTileHeight, kTileWidth, kTileHeight};
+            bool on = whole || Inside(area.Intersected(own), inBase);
+            TileAt(tx, ty).onBase = on;
+            if (!on && tx < kMaskedColumns) off |= std::uint64_t{1} << tx;
+        }
+    }
+}
+
+void Surface::Written(const Rect& r) {
+    contentVersion_ = NextVersion();
+    if (!base_) return;
+    spots_.push_back(r);
+    if (spots_.size() > kMaxSpots) CoalesceRects(spots_, kMergedSpots);
+}
+
+void Surface::Changed(const Rect& r) {
+    changed_ = changed_.United(r);
+    if (changedWhole_) return;
+    if (changedParts_.size() == kMaxChangedParts) {
+        changedWhole_ = true;
+        changedParts_.clear();
+        return;
+    }
+    changedParts_.push_back(r);
+}
+
+void Surface::Touched(const Rect& r) {
+    std::uint64_t version = NextVersion();
+    for (int ty = r.y / kTileHeight; ty <= (r.y + r.h - 1) / kTileHeight; ++ty) {
+        rowVersions_[static_cast<std::size_t>(ty)] = version;
+        for (int tx = r.x / kTileWidth; tx <= (r.x + r.w - 1) / kTileWidth; ++tx)
+            TileAt(tx, ty).version = version;
+    }
 }
 
 void Surface::Fill(const Rect& r) {
@@ -192,19 +298,28 @@ void Surface::Fill(const Rect& r) {
 void Surface::Touch(const Rect& r) {
     Rect clip = r.Intersected({0, 0, width_, height_});
     if (clip.Empty()) return;
-    changed_ = changed_.United(clip);
-    std::uint64_t version = NextVersion();
-    for (int ty = clip.y / kTileHeight; ty <= (clip.y + clip.h - 1) / kTileHeight; ++ty) {
-        rowVersions_[static_cast<std::size_t>(ty)] = version;
-        for (int tx = clip.x / kTileWidth; tx <= (clip.x + clip.w - 1) / kTileWidth; ++tx)
-            TileAt(tx, ty).version = version;
-    }
+    Changed(clip);
+    Written(clip);
+    Touched(clip);
 }
 
 Rect Surface::TakeChanged() {
     Rect r = changed_;
     changed_ = {};
+    changedParts_.clear();
+    changedWhole_ = false;
     return r;
+}
+
+void Surface::TakeChanged(std::vector<Rect>& parts) {
+    parts.clear();
+    if (changed_.Empty()) return;
+    if (changedWhole_) {
+        parts.push_back(changed_);
+    } else {
+        parts.assign(changedParts_.begin(), changedParts_.end());
+    }
+    TakeChanged();
 }
 
 Rect Surface::CopyTiles(Surface& dst, const Surface& src, const Rect& window, bool compare,
@@ -249,6 +364,8 @@ Rect Surface::CopyTiles(Surface& dst, const Surface& src, const Rect& window, bo
                 tile.version = NextVersion();
                 dst.rowVersions_[row] = tile.version;
                 copied = copied.United(differs);
+                dst.Changed(differs);
+                dst.Written(differs);
                 if (parts) parts->push_back(differs);
             }
             tile.copyOf = holds ? &src : nullptr;
@@ -267,8 +384,136 @@ Rect Surface::CopyTiles(Surface& dst, const Surface& src, const Rect& window, bo
         }
         rowCopy = {&src, src.rowVersions_[row], dst.rowVersions_[row], first, last};
     }
-    dst.changed_ = dst.changed_.United(copied);
     return copied;
+}
+
+Rect Surface::CopyOnBase(Surface& dst, const Surface& src, const Rect& window,
+                         std::vector<Rect>* parts) {
+    const Surface& base = *src.base_;
+    if (dst.base_ != &base || !dst.BaseHolds()) {
+        // Nothing of dst is known to be the base yet: each tile is looked at once.
+        dst.TakeBase(base, false);
+        dst.SetOffBase();
+    }
+    constexpr int tw = kTileWidth, th = kTileHeight;
+    const Rect dstBounds{0, 0, dst.width_, dst.height_},
+        baseBounds{0, 0, base.width_, base.height_};
+    Rect copied;
+    // Copies what differs in `part`, which lies in one tile.
+    auto copyPart = [&](Tile& tile, int ty, const Rect& part) {
+        Rect differs = Differing(dst, src, part);
+        if (differs.Empty()) return;
+        CopyRows(dst, src, differs, 0, 0);
+        tile.version = NextVersion();
+        dst.rowVersions_[static_cast<std::size_t>(ty)] = tile.version;
+        dst.contentVersion_ = tile.version;
+        copied = copied.United(differs);
+        dst.Changed(differs);
+        if (parts) parts->push_back(differs);
+    };
+    const int firstRow = window.y / th, lastRow = (window.y + window.h - 1) / th;
+    const int firstColumn = window.x / tw, lastColumn = (window.x + window.w - 1) / tw;
+    // The tiles not on the base yet: compared whole, and on the base from then on
+    // if the copy covered them or the rest of them is the base's already. Each
+    // row's bits name them; a surface wider than the bits has the rest looked at.
+    auto offBaseTile = [&](int tx, int ty) {
+        Tile& tile = dst.TileAt(tx, ty);
+        if (tile.onBase) return;
+        Rect area = Rect{tx * tw, ty * th, tw, th}.Intersected(dstBounds);
+        Rect part = area.Intersected(window);
+        copyPart(tile, ty, part);
+        if (Inside(area, baseBounds) &&
+            (Inside(area, window) || SameAround(dst, base, area, part))) {
+            tile.onBase = true;
+            if (tx < kMaskedColumns)
+                dst.rowOffBase_[static_cast<std::size_t>(ty)] &= ~(std::uint64_t{1} << tx);
+        }
+    };
+    const int maskedLast = std::min(lastColumn, kMaskedColumns - 1);
+    for (int ty = firstRow; ty <= lastRow; ++ty) {
+        if (firstColumn <= maskedLast) {
+            std::uint64_t off =
+                dst.rowOffBase_[static_cast<std::size_t>(ty)] & ColumnMask(firstColumn, maskedLast);
+            for (; off != 0; off &= off - 1)
+                offBaseTile(std::countr_zero(off), ty);
+        }
+        for (int tx = std::max(firstColumn, kMaskedColumns); tx <= lastColumn; ++tx)
+            offBaseTile(tx, ty);
+    }
+    // Elsewhere the two differ only where either has a spot: the spots of both,
+    // gathered tile by tile, are looked at once in each tile, and not at all in a
+    // tile that holds the source's tile already (another window of the frame
+    // brought it). The tiles brought here whole hold it from now on, until either
+    // changes. (The room is kept from one copy to the next; copies run on one thread.)
+    const int columns = lastColumn - firstColumn + 1;
+    static std::vector<Rect> gathered;
+    static std::vector<int> touched;
+    gathered.resize(
+        std::max(gathered.size(), static_cast<std::size_t>(columns * (lastRow - firstRow + 1))));
+    touched.clear();
+    const std::vector<Rect>* lists[] = {&dst.spots_, &src.spots_};
+    for (const std::vector<Rect>* spots : lists) {
+        for (const Rect& spot : *spots) {
+            Rect r = spot.Intersected(window);
+            if (r.Empty()) continue;
+            for (int ty = r.y / th; ty <= (r.y + r.h - 1) / th; ++ty) {
+                for (int tx = r.x / tw; tx <= (r.x + r.w - 1) / tw; ++tx) {
+                    int at = (ty - firstRow) * columns + (tx - firstColumn);
+                    Rect& held = gathered[static_cast<std::size_t>(at)];
+                    if (held.Empty()) touched.push_back(at);
+                    held = held.United(r.Intersected({tx * tw, ty * th, tw, th}));
+                }
+            }
+        }
+    }
+    for (int at : touched) {
+        Rect& part = gathered[static_cast<std::size_t>(at)];
+        int tx = firstColumn + at % columns, ty = firstRow + at / columns;
+        Tile& tile = dst.TileAt(tx, ty);
+        const Tile& from = src.TileAt(tx, ty);
+        bool holds = tile.copyOf == &src && tile.sourceVersion == from.version &&
+                     tile.copiedAt == tile.version;
+        if (!holds) {
+            copyPart(tile, ty, part);
+            if (tile.onBase && Inside({tx * tw, ty * th, tw, th}, window)) {
+                tile.copyOf = &src;
+                tile.sourceVersion = from.version;
+                tile.copiedAt = tile.version;
+            }
+        }
+        part = {};
+    }
+    // In the window dst holds the source now: its spots there are the source's.
+    std::vector<Rect>& kept = dst.spareSpots_;
+    kept.clear();
+    for (const Rect& spot : dst.spots_)
+        Subtract(spot, window, kept);
+    for (const Rect& spot : src.spots_)
+        if (Rect r = spot.Intersected(window); !r.Empty()) kept.push_back(r);
+    dst.spots_.swap(kept);
+    if (dst.spots_.size() > kMaxSpots) CoalesceRects(dst.spots_, kMergedSpots);
+    return copied;
+}
+
+void Surface::SetOffBase() {
+    for (std::size_t ty = 0; ty < rowOffBase_.size(); ++ty) {
+        rowOffBase_[ty] = ColumnMask(0, std::min(TileColumns(), kMaskedColumns) - 1);
+        for (int tx = 0; tx < TileColumns(); ++tx)
+            TileAt(tx, static_cast<int>(ty)).onBase = false;
+    }
+}
+
+Rect CopyDiffering(Surface& dst, const Surface& src, const Rect& r, bool compare) {
+    Rect clip =
+        r.Intersected({0, 0, dst.width_, dst.height_}).Intersected({0, 0, src.width_, src.height_});
+    if (clip.Empty() || &dst == &src) return {};
+    Rect differs = compare ? Differing(dst, src, clip) : clip;
+    if (differs.Empty()) return {};
+    CopyRows(dst, src, differs, 0, 0);
+    dst.Changed(differs);
+    dst.Written(differs);
+    dst.Touched(differs);
+    return differs;
 }
 
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
@@ -293,6 +538,8 @@ Rect CopyWindow(Surface& dst, int x, int y, int w, int h, const Surface& src, in
         return window;
     }
 
+    if (src.wholeOnBase_ && src.BaseHolds() && src.base_ != &dst)
+        return Surface::CopyOnBase(dst, src, window, parts);
     return Surface::CopyTiles(dst, src, window, true, parts);
 }
 

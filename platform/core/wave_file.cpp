@@ -33,7 +33,7 @@ std::string TagAt(std::span<const std::byte> b, std::size_t at) {
 
 }  // namespace
 
-std::string WaveFileProblem(std::span<const std::byte> file) {
+std::string WaveFileProblem(std::span<const std::byte> file, WaveFormat* formatOut) {
     constexpr std::size_t kHeader = 12, kChunkHeader = 8;
     if (file.size() < kHeader) return "too short for a WAV file";
     if (!Tag(file, 0, "RIFF") || !Tag(file, 8, "WAVE")) return "not a RIFF WAVE file";
@@ -63,6 +63,7 @@ std::string WaveFileProblem(std::span<const std::byte> file) {
             if (rate < 8000 || rate > 96000) return "a sample rate of " + std::to_string(rate);
             frameBytes = channels * (bits / 8u);
             haveFormat = true;
+            if (formatOut) *formatOut = {static_cast<int>(rate), channels, bits};
         } else if (tag == "data") {
             if (!haveFormat) return "sound data before its format";
             if (size == 0) return "no sound in it";

@@ -13,9 +13,17 @@ namespace platform {
 // six minutes of CD-quality stereo. Anything larger is refused before it is read.
 constexpr std::uint64_t kMaxWaveFileBytes = std::uint64_t{64} << 20;
 
+// A PCM WAV file's sample format.
+struct WaveFormat {
+    int rate = 0;
+    int channels = 0;
+    int bits = 0;
+};
+
 // What is wrong with the bytes as a PCM WAV file, or "" when they are sound:
 // RIFF and WAVE marks, every chunk inside the file, a PCM "fmt " chunk before a
 // "data" chunk that holds whole sample frames.
-std::string WaveFileProblem(std::span<const std::byte> file);
+// With `formatOut`, a sound file's format is written there.
+std::string WaveFileProblem(std::span<const std::byte> file, WaveFormat* formatOut = nullptr);
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include "platform/core/printable.h"
@@ -104,23 +106,102 @@ class MixerDevice : public SoundDevice {
     Channels channels_;
 };
 
-}  // namespace
+// What came of opening the device: whether it opened, else why not; and whether
+// SDL's audio is left to shut down.
+struct Opened {
+    bool ok = false;
+    std::string why;
+    bool quitAudio = false;
+};
 
-std::unique_ptr<SoundDevice> SdlSounds::Open() {
+// The format a device opens at when no file tells: CD quality.
+constexpr WaveFormat kDefaultFormat{44100, 2, 16};
+
+// Opens SDL's audio and the mixer at `format`; a failure leaves SDL's audio for
+// the caller to shut down (`quitAudio`).
+Opened OpenMixer(const WaveFormat& format) {
     // SDL would otherwise take over SIGINT and SIGTERM, which end the run through
     // its one way out. No fallback to a silent driver: a device that does
     // not open is a failed sound start, which the game tells the player about.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "jonglara: no sound device: %s\n", SDL_GetError());
-        return nullptr;
+        return {false, std::string("no sound device: ") + SDL_GetError(), false};
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "jonglara: cannot open the sound device: %s\n", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+    // Mixed at the files' own format, a file loads as it is: no conversion.
+    Uint16 sampleFormat = format.bits == 8 ? AUDIO_U8 : AUDIO_S16SYS;
+    if (Mix_OpenAudio(format.rate, sampleFormat, format.channels, 1024) != 0) {
+        return {false, std::string("cannot open the sound device: ") + Mix_GetError(), true};
     }
     Mix_AllocateChannels(0);
+    return {true, {}, false};
+}
+
+// The format of a sound file, or the default one when it cannot be read.
+WaveFormat FormatOf(const std::string& path) {
+    WaveFormat format;
+    std::vector<std::byte> file;
+    std::string why;
+    if (!ReadRegularFile(path, kMaxWaveFileBytes, file, why) ||
+        !WaveFileProblem(file, &format).empty())
+        return kDefaultFormat;
+    return format;
+}
+
+// The opening started ahead, if it was: its thread, and its outcome to come.
+struct EarlyOpening {
+    std::thread thread;
+    std::future<Opened> outcome;
+    ~EarlyOpening() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+EarlyOpening& Early() {
+    static EarlyOpening early;
+    return early;
+}
+
+// The format the last opening used, for a device opened again.
+WaveFormat& LastFormat() {
+    static WaveFormat format = kDefaultFormat;
+    return format;
+}
+
+}  // namespace
+
+void StartOpeningSoundDevice(std::string formatFile) {
+    EarlyOpening& early = Early();
+    std::promise<Opened> promise;
+    early.outcome = promise.get_future();
+    early.thread =
+        std::thread([file = std::move(formatFile), promise = std::move(promise)]() mutable {
+            WaveFormat format = FormatOf(NativePath(file));
+            LastFormat() = format;
+            Opened opened = OpenMixer(format);
+            bool quit = opened.quitAudio;
+            promise.set_value(std::move(opened));
+            // Told first, shut down after: without a device SDL's hot-plug thread can
+            // take a tenth of a second to end, which nobody needs to wait for.
+            if (quit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        });
+}
+
+std::unique_ptr<SoundDevice> SdlSounds::Open() {
+    EarlyOpening& early = Early();
+    Opened opened;
+    if (early.outcome.valid()) {
+        opened = early.outcome.get();
+        if (opened.ok) early.thread.join();
+    } else {
+        // Opened again, or never ahead: SDL's audio is whole again first.
+        if (early.thread.joinable()) early.thread.join();
+        opened = OpenMixer(LastFormat());
+        if (opened.quitAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (!opened.ok) {
+        std::fprintf(stderr, "jonglara: %s\n", opened.why.c_str());
+        return nullptr;
+    }
     return std::make_unique<MixerDevice>();
 }
 

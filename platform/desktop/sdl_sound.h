@@ -1,6 +1,11 @@
 // The desktop's sound system: the default device of SDL2_mixer, on SDL's audio
-// subsystem alone.
+// subsystem alone. SDL's audio start and the device's opening take a while
+// (longer still where no device answers), so the program may start them ahead,
+// on a thread of their own beside the window system's start-up; the game's sound
+// start then takes the outcome when it asks for the device.
 #pragma once
+
+#include <string>
 
 #include "platform/sound_device.h"
 
@@ -8,8 +13,16 @@ namespace platform::desktop {
 
 class SdlSounds : public SoundSystem {
   public:
-    // Null, with a line on standard error, when no device opens.
+    // The device opened ahead if it was, else opened now; null, with a line on
+    // standard error, when no device opens.
     std::unique_ptr<SoundDevice> Open() override;
 };
+
+// Starts opening the default sound device now, on a thread of its own, at the
+// rate and channels of the WAV file `formatFile` (the game's files then load
+// as they are, without conversion; 44100 Hz stereo when the file cannot be
+// read). The next SdlSounds::Open takes what came of it. Call at most once,
+// before any sound device is opened.
+void StartOpeningSoundDevice(std::string formatFile);
 
 }  // namespace platform::desktop

@@ -1,12 +1,17 @@
 #include "platform/qt/qt_backend.h"
 
 #include <QAbstractButton>
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 #include "platform/clock.h"
 #include "platform/observer.h"
@@ -48,6 +53,64 @@ void CentreOnScreen(QWidget* window) {
     QRect area = screen->availableGeometry();
     QSize size = window->frameSize().isValid() ? window->frameSize() : window->size();
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+// Copies a rectangle of a High Color image into the same place of an image of
+// the screen's pixels: row by row at 16 bits, pixel by pixel at 32, as Qt itself
+// converts (each channel's bits repeated, so full stays full). False for a
+// format Qt must convert.
+bool CopyHighColor(const QImage& from, QImage& to, const QRect& r) {
+    if (to.format() == QImage::Format_RGB16) {
+        auto bytes = static_cast<std::size_t>(r.width()) * 2;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(to.scanLine(y) + r.left() * 2, from.constScanLine(y) + r.left() * 2, bytes);
+        return true;
+    }
+    if (to.format() != QImage::Format_RGB32 && to.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* in = reinterpret_cast<const std::uint16_t*>(from.constScanLine(y)) + r.left();
+        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y)) + r.left();
+        for (int x = 0; x < r.width(); ++x) {
+            std::uint32_t p = in[x];
+            std::uint32_t red = (p >> 11) & 0x1F, green = (p >> 5) & 0x3F, blue = p & 0x1F;
+            out[x] = 0xFF000000u | ((red << 3 | red >> 2) << 16) |
+                     ((green << 2 | green >> 4) << 8) | (blue << 3 | blue >> 2);
+        }
+    }
+    return true;
+}
+
+// Paints the rectangles of a top-level window's image straight into its backing
+// store and puts them on the screen: no paint event, no painter for the common
+// screen formats, no repaint manager. False where the window cannot take it so
+// (not on the screen yet, scaled, or not a window of its own).
+bool PaintThroughBackingStore(QWidget* window, const QImage& image, std::span<const Rect> rects) {
+    QWindow* handle = window->windowHandle();
+    QBackingStore* store = window->backingStore();
+    if (!window->isWindow() || !handle || !handle->isExposed() || !store ||
+        handle->devicePixelRatio() != 1.0)
+        return false;
+    QRegion region;
+    for (const Rect& r : rects)
+        region += QRect(r.x, r.y, r.w, r.h);
+    store->beginPaint(region);
+    QPaintDevice* device = store->paintDevice();
+    auto* screen =
+        device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    bool direct = screen && screen->devicePixelRatio() == 1.0;
+    std::optional<QPainter> painter;  // only for a format Qt must convert
+    for (const Rect& r : rects) {
+        QRect area = QRect(r.x, r.y, r.w, r.h).intersected(image.rect());
+        if (direct && screen->rect().contains(area) && CopyHighColor(image, *screen, area))
+            continue;
+        if (!painter) painter.emplace(device);
+        painter->drawImage(area, image, area);
+    }
+    painter.reset();
+    store->endPaint();
+    store->flush(region, handle);
+    return true;
 }
 
 // How long a modal wait may block when nothing at all is due.
@@ -154,9 +217,15 @@ void QtBackend::RefreshWindow(std::string_view name) {
 
 void QtBackend::Repaint(QWidget* window) {
     if (auto* persistent = dynamic_cast<PersistentWindow*>(window)) {
-        // An update rather than a repaint: the paint comes in the yield that follows
-        // the refresh, as soon, but the frame does not wait for the screen meanwhile.
-        for (const Rect& r : persistent->TakeChanges())
+        std::span<const Rect> rects = persistent->TakeChanges();
+        if (rects.empty()) return;
+        if (PaintThroughBackingStore(window, persistent->Shown(), rects)) {
+            Painted(rects);
+            return;
+        }
+        // Otherwise an update rather than a repaint: the paint comes in the yield
+        // that follows the refresh, and the frame does not wait for it meanwhile.
+        for (const Rect& r : rects)
             window->update(r.x, r.y, r.w, r.h);
     } else {
         window->repaint();

@@ -40,6 +40,8 @@ class QtBackend : public Backend {
     virtual void OnFault(const std::string& what);
     // Has the window's changes painted (the sim has no screen).
     virtual void Repaint(QWidget* window);
+    // The rectangles of a persistent window just painted straight to the screen.
+    virtual void Painted(std::span<const Rect> /*rects*/) {}
 
   private:
     void Fault(const std::string& what);

@@ -2,6 +2,8 @@
 // and, for a window with a persistent image, how its changes are taken in.
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -33,6 +35,12 @@ class PersistentWindow {
   public:
     virtual ~PersistentWindow() = default;
     virtual std::span<const Rect> TakeChanges() = 0;
+    // The image the window paints from, at its top-left corner, as of the last
+    // refresh.
+    virtual const QImage& Shown() const = 0;
+    // The same where nothing paints: only what the window would paint is brought
+    // up to date, for a picture taken of it later.
+    virtual void TakeChangesUnpainted() { TakeChanges(); }
 };
 
 }  // namespace platform::qt

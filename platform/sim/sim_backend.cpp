@@ -133,7 +133,8 @@ void SimBackend::TraceFailed() {
 void SimBackend::Repaint(QWidget* window) {
     // No screen to paint on: the window only takes in what it now shows, which a
     // shot paints when it is taken.
-    if (auto* persistent = dynamic_cast<qt::PersistentWindow*>(window)) persistent->TakeChanges();
+    if (auto* persistent = dynamic_cast<qt::PersistentWindow*>(window))
+        persistent->TakeChangesUnpainted();
 }
 
 }  // namespace platform::sim

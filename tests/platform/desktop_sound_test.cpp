@@ -22,9 +22,6 @@ using namespace testing_support;
 namespace fs = std::filesystem;
 
 constexpr double kIntroHz = 440, kThemeHz = 1000;
-constexpr int kRate = 44100;         // what the device is opened at, stereo, 16 bits
-constexpr int kWindow = kRate / 50;  // 20 ms
-constexpr std::size_t kFrameBytes = 4;
 
 void Write(const fs::path& path, const Bytes& bytes) {
     std::ofstream(path, std::ios::binary)
@@ -58,7 +55,7 @@ class DiskSound : public ::testing::Test {
 
     // Waits, boundedly, until the output holds `seconds` of sound in all.
     void WaitForOutput(double seconds) {
-        auto wanted = static_cast<std::uintmax_t>(seconds * kRate) * kFrameBytes;
+        auto wanted = static_cast<std::uintmax_t>(seconds * rate_) * FrameBytes();
         for (int i = 0; i < 1000; ++i) {
             std::error_code error;
             if (fs::file_size(output_, error) >= wanted) return;
@@ -72,8 +69,9 @@ class DiskSound : public ::testing::Test {
         std::ifstream in(output_, std::ios::binary);
         std::vector<std::int16_t> left;
         std::int16_t frame[2];
-        while (in.read(reinterpret_cast<char*>(frame), sizeof frame))
+        while (in.read(reinterpret_cast<char*>(frame), static_cast<std::streamsize>(FrameBytes())))
             left.push_back(frame[0]);
+        const std::size_t kWindow = static_cast<std::size_t>(rate_ / 50);  // 20 ms
         std::vector<double> pitches;
         for (std::size_t at = 0; at + kWindow <= left.size(); at += kWindow) {
             double energy = 0;
@@ -82,23 +80,29 @@ class DiskSound : public ::testing::Test {
                 energy += double(left[i]) * left[i];
                 if (i > at && (left[i - 1] < 0) != (left[i] < 0)) ++crossings;
             }
-            bool loud = std::sqrt(energy / kWindow) > 1000;
+            bool loud = std::sqrt(energy / static_cast<double>(kWindow)) > 1000;
             pitches.push_back(loud ? crossings / 2.0 * 50 : 0);
         }
         return pitches;
     }
 
+    std::size_t FrameBytes() const { return static_cast<std::size_t>(channels_) * 2; }
+
+    // The checks of the intro, then the looping theme, in the output.
+    void ExpectTheIntroThenTheLoopingTheme();
+
     platform::desktop::DesktopBackend backend_{""};
     platform::desktop::SdlSounds sdl_;
     fs::path folder_, output_;
+    // What the device is opened at, 16 bits a sample.
+    int rate_ = 44100, channels_ = 2;
 };
 
 bool Near(double pitch, double hz) {
     return std::abs(pitch - hz) < hz * 0.1;
 }
 
-TEST_F(DiskSound, TheIntroAndThenTheLoopingThemeReachTheOutput) {
-    ASSERT_TRUE(sound::OpenSoundDevice()) << "SDL's disk audio driver did not open";
+void DiskSound::ExpectTheIntroThenTheLoopingTheme() {
     ASSERT_TRUE(sound::LoadSoundBank());
     WaitForOutput(0.5);
     sound::PlayLooping(sound::MusicBuffer);
@@ -121,6 +125,11 @@ TEST_F(DiskSound, TheIntroAndThenTheLoopingThemeReachTheOutput) {
         std::count_if(firstTheme, pitches.end(), [](double p) { return Near(p, kThemeHz); });
     EXPECT_GT(windows, 20);
     EXPECT_GT(themed, windows * 8 / 10);
+}
+
+TEST_F(DiskSound, TheIntroAndThenTheLoopingThemeReachTheOutput) {
+    ASSERT_TRUE(sound::OpenSoundDevice()) << "SDL's disk audio driver did not open";
+    ExpectTheIntroThenTheLoopingTheme();
 }
 
 TEST_F(DiskSound, BrokenFilesAreRefusedAndTheBufferKeepsWhatItHad) {
@@ -157,6 +166,17 @@ TEST_F(DiskSound, NamesOfNoFileOrOfAHugeOneAreRefusedAtOnce) {
     fs::resize_file(folder_ / "vast.wav", 100 << 20);  // sparse: no room taken on the disk
     for (const char* file : {"fifo.wav", "zero.wav", "vast.wav"})
         EXPECT_FALSE(sound::LoadSound(std::string("\\") + file, sound::MusicBuffer)) << file;
+}
+
+// Opened ahead, as the program does while Qt starts, the device takes the format
+// of the file it is given: the game's files, 22050 Hz mono here, play as they are.
+// Last in this file: a process opens its device ahead once, and keeps its format.
+TEST_F(DiskSound, OpenedAheadItTakesTheFilesFormat) {
+    platform::desktop::StartOpeningSoundDevice((folder_ / "intro.wav").string());
+    rate_ = 22050;
+    channels_ = 1;
+    ASSERT_TRUE(sound::OpenSoundDevice()) << "SDL's disk audio driver did not open";
+    ExpectTheIntroThenTheLoopingTheme();
 }
 
 }  // namespace
