@@ -33,6 +33,9 @@ timespec AtNs(std::int64_t ns) {
 
 void PrepareQt() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // The minimal platform loads no fonts unless asked to, and every caption and
+    // picture of the game has lettering: asked for bare, it is given its fonts.
+    if (qgetenv("QT_QPA_PLATFORM") == "minimal") qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
 }
 
 DesktopBackend::DesktopBackend(std::string commandLine) : commandLine_(std::move(commandLine)) {

@@ -14,7 +14,8 @@ namespace platform::desktop {
 // stage repaints a few small rectangles every frame; through shared memory Qt's X
 // connection waits for the server whenever a paint overlaps the one before (a round
 // trip every frame), while pixels sent over the connection wait for nothing. An
-// explicit setting in the environment is kept.
+// explicit setting in the environment is kept. The minimal platform is
+// given its fonts.
 void PrepareQt();
 
 class DesktopBackend : public qt::QtBackend {

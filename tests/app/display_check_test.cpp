@@ -199,6 +199,21 @@ INSTANTIATE_TEST_SUITE_P(
                             "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nothing"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The platforms that need no screen start the game: it is still running, with no
+// message but Qt's notes about the platform, when it is stopped.
+TEST(GameStartWithoutAScreen, RunsOnEveryScreenlessPlatform) {
+    for (const char* platform : {"offscreen", "minimal"}) {
+        std::string output;
+        int status = RunGame(std::string("QT_QPA_PLATFORM=") + platform +
+                                 " SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 4",
+                             output);
+        EXPECT_TRUE(status == 124 || status == 128 + SIGTERM)
+            << platform << ": " << status << " " << output;
+        EXPECT_EQ(output.find("terminate called"), std::string::npos) << platform << ": " << output;
+        EXPECT_EQ(output.find("jonglara: "), std::string::npos) << platform << ": " << output;
+    }
+}
+
 // A local X display whose socket file outlived its server.
 TEST(GameStartOnX, AStaleSocketFileIsNoDisplay) {
     const std::string dir = "/tmp/.X11-unix";
