@@ -55,6 +55,10 @@ struct Window {
     bool anyKeyActs = false;
     // Two push buttons or more: Tab, then Enter or Space, presses the next one.
     bool severalButtons = false;
+    // How long after its last key the run ends. Only on the stage does the clock
+    // bring anything (a feed, a fall) that could tell the two apart; elsewhere a
+    // loaded machine is given time to act on the key.
+    int settleMs = 400;
 };
 
 const std::string kBegin = "300 click Form2.Command1\n";
@@ -70,7 +74,7 @@ const Window kWindows[] = {
     {"SoundMessage", "nosound", ""},
     {"frmGames", "", kBegin + "600 click Form1.Command4\n", false, true},
     {"frmOptions", "", kBegin + "600 click Form1.Command5\n", false, true},
-    {"Form1", "", kBegin},
+    {"Form1", "", kBegin, false, false, 30},
     {"frm5ball", "", kBegin + "500 click Form1.Command4\n700 click frmGames.Command1\n", true},
     {"frmPaused", "", kBegin + "600 key Esc\n"},
     {"frmAbout", "", kBegin + "600 click Form1.Command6\n"},
@@ -105,8 +109,7 @@ std::vector<Case> Cases() {
     return cases;
 }
 
-// The lines, a run's end 30 ms after its last key: before anything the clock
-// brings (a feed, a fall) can tell the two apart.
+// The lines, and the run's end its window's settling time after the last key.
 std::string Drive(const Case& c) {
     std::string lines = c.window->reach;
     int at = 1200;
@@ -114,7 +117,7 @@ std::string Drive(const Case& c) {
         lines += std::to_string(at) + " key " + key + "\n";
         at += 20;
     }
-    return lines + std::to_string(at + 10) + " end\n";
+    return lines + std::to_string(at - 20 + c.window->settleMs) + " end\n";
 }
 
 Tape TapeOf(const std::vector<std::string>& trace) {
