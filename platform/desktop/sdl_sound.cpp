@@ -183,6 +183,9 @@ void StartOpeningSoundDevice(std::string formatFile) {
             // Told first, shut down after: without a device SDL's hot-plug thread can
             // take a tenth of a second to end, which nobody needs to wait for.
             if (quit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            // SDL keeps data for each thread that calls it (its error text, for
+            // one); a thread of the game's own gives it back as it ends.
+            SDL_TLSCleanup();
         });
 }
 
