@@ -32,6 +32,7 @@
 
 #include "assets/stage_sprites.h"
 #include "bench/alloc_count.h"
+#include "bench/cpu_time.h"
 #include "engine/frame_loop.h"
 #include "engine/names.h"
 #include "engine/performance.h"
@@ -55,14 +56,7 @@ double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](timeval tv) {
-        return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+using bench::CpuSeconds;
 
 double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;

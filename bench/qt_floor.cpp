@@ -13,14 +13,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/cpu_time.h"
 #include "platform/desktop/desktop_backend.h"
 
 namespace {
@@ -30,14 +29,7 @@ constexpr int kSprite = 29;
 constexpr int kSprites = 4;
 constexpr int kPeriodMs = 15;
 
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](timeval tv) {
-        return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+using bench::CpuSeconds;
 
 class FloorWindow : public QWidget {
   public:

@@ -214,14 +214,22 @@ TEST(GameStartWithoutAScreen, RunsOnEveryScreenlessPlatform) {
     }
 }
 
-// A local X display whose socket file outlived its server.
-TEST(GameStartOnX, AStaleSocketFileIsNoDisplay) {
-    const std::string dir = "/tmp/.X11-unix";
-    bool madeDir = mkdir(dir.c_str(), 01777) == 0;
+// A local display number from 600 on whose socket file in `dir` is free; the
+// folder is made when there is none (`madeDir` says so, for the clean-up).
+int FreeDisplayNumber(const std::string& dir, bool& madeDir) {
+    madeDir = mkdir(dir.c_str(), 01777) == 0;
     if (madeDir) chmod(dir.c_str(), 01777);
     int number = 600;
     while (number < 1000 && access((dir + "/X" + std::to_string(number)).c_str(), F_OK) == 0)
         ++number;
+    return number;
+}
+
+// A local X display whose socket file outlived its server.
+TEST(GameStartOnX, AStaleSocketFileIsNoDisplay) {
+    const std::string dir = "/tmp/.X11-unix";
+    bool madeDir = false;
+    int number = FreeDisplayNumber(dir, madeDir);
     std::string socketPath = dir + "/X" + std::to_string(number);
     ASSERT_EQ(BindSocket(socketPath, false), 0) << socketPath;
     std::string output;
@@ -239,11 +247,8 @@ TEST(GameStartOnX, AStaleSocketFileIsNoDisplay) {
 // waits a few seconds, not for ever.
 TEST(GameStartOnX, ADisplayThatNeverAnswersGetsOneLine) {
     const std::string dir = "/tmp/.X11-unix";
-    bool madeDir = mkdir(dir.c_str(), 01777) == 0;
-    if (madeDir) chmod(dir.c_str(), 01777);
-    int number = 600;
-    while (number < 1000 && access((dir + "/X" + std::to_string(number)).c_str(), F_OK) == 0)
-        ++number;
+    bool madeDir = false;
+    int number = FreeDisplayNumber(dir, madeDir);
     std::string socketPath = dir + "/X" + std::to_string(number);
     int listening = BindSocket(socketPath, true);  // the connection waits in its backlog
     ASSERT_GT(listening, 0) << socketPath;
