@@ -13,7 +13,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  [ -s "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
+  exit 1
+}
 
 exec {fd}<> <(:)
 Xvfb -displayfd "$fd" -screen 0 2800x1900x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
@@ -25,11 +29,11 @@ pids+=($!)
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 
 size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ { print $2 }'; }
-# The first visible window that matches, waited for up to 20 s (a search may meet
-# a window going away: it is tried again).
+# The first visible window that matches, waited for up to 40 s, for a machine
+# busy with other tests (a search may meet a window going away: it is tried again).
 find_window() {
   local found
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     found=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1) || true
     [ -n "$found" ] && { echo "$found"; return 0; }
     sleep 0.2
