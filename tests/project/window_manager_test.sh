@@ -15,18 +15,25 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
-  [ -s "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
+  for log in game openbox xvfb; do
+    [ -s "$work/$log.log" ] && sed "s/^/  $log: /" "$work/$log.log"
+  done
   exit 1
 }
 
+# -noreset: until openbox holds its connection, every probe below is the server's
+# only client, and a server that resets as each one leaves can drop the window
+# manager's or the game's connection while it is being made.
 exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 2800x1900x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$fd" -screen 0 2800x1900x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t 10 -u "$fd" display || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$display XDG_CONFIG_HOME=$work/config
 openbox > "$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
+for _ in $(seq 100); do wm_up && break; sleep 0.2; done
+wm_up || fail "openbox did not take the screen within 20 s"
 
 size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ { print $2 }'; }
 # The first visible window that matches, waited for up to 40 s, for a machine
