@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
+
+#include "platform/desktop/screen_scale.h"
 
 namespace platform::desktop {
 namespace {
@@ -57,18 +61,30 @@ void ChangeZoom(int step) {
     }
 }
 
-// Full screen shows the stage window centred on black; its fixed size is lifted
-// meanwhile and put back after.
+// The screen full screen enlarged, while the game is full screen on it.
+QPointer<QScreen> enlargedScreen;
+
+// Full screen shows the stage window centred on black, every window at the
+// largest zoom that fits the screen; the window's fixed size is lifted meanwhile
+// and put back after, with the zoom it started with.
 void ToggleFullScreen() {
     QWidget* window = MainWindow();
     if (!window) return;
     if (window->isFullScreen()) {
         window->showNormal();
+        if (enlargedScreen) ScaleScreen(enlargedScreen, 1.0);
+        enlargedScreen = nullptr;
         window->setFixedSize(window->property("windowedSize").toSize());
         window->move(window->property("windowedPlace").toPoint());
     } else {
         window->setProperty("windowedSize", window->size());
         window->setProperty("windowedPlace", window->pos());
+        if (QScreen* screen = window->screen()) {
+            double zoom = screen->devicePixelRatio();
+            int fits = LargestZoomThatFits(screen->geometry().size() * zoom, window->size());
+            ScaleScreen(screen, fits / zoom);
+            enlargedScreen = screen;
+        }
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         window->showFullScreen();

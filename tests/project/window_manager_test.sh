@@ -3,7 +3,8 @@
 # is a normal window, in the task bar (no skip-taskbar state, transient for no
 # window), at its fixed size, with the game's icon. At each zoom every window is
 # that many times its size, a click lands on the button drawn under it, and F11
-# shows the stage full screen and back.
+# shows the stage full screen, every window at the largest zoom that fits, and
+# gives the window back.
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
@@ -48,6 +49,24 @@ find_window() {
   return 1
 }
 
+# Clicks at (x, y) of the window given, where "Options" is drawn; prints the size
+# of the dialog that opens, and closes it.
+open_options() {
+  local X Y WINDOW SCREEN options dialog_size
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+  options=$(find_window --name 'Options/Rules') || return 1
+  sleep 0.5
+  dialog_size=$(size "$options")
+  xdotool key --window "$options" Escape
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name 'Options/Rules' > /dev/null 2>&1 || break
+    sleep 0.2
+  done
+  echo "$dialog_size"
+}
+times() { awk -F x -v n="$2" '{ print $1 * n "x" $2 * n }' <<< "$1"; }
+
 for zoom in 1 2 3 4; do
   SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$game" --zoom "$zoom" > "$work/game.log" 2>&1 &
   game_pid=$!
@@ -73,10 +92,18 @@ for zoom in 1 2 3 4; do
     grep -q 'program specified maximum size: 678 by 450' <<< "$props" || fail "the stage's size"
     xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$stage")" \
       || fail "the window manager does not list the stage"
+    # "Options" is drawn at (534, 230) of the stage: its dialog's size at 1x.
+    options_size=$(open_options "$stage" 534 230) || fail "the click at 1x did not press Options"
     xdotool key F11
     sleep 1
     [ "$(size "$stage")" = 2800x1900 ] || fail "F11 did not fill the screen: $(size "$stage")"
     xprop -id "$stage" _NET_WM_STATE | grep -q FULLSCREEN || fail "F11: no full-screen state"
+    # Full screen is 4x here, the largest zoom that fits, centred: the stage
+    # 2712 x 1800 at (44, 50), and the dialog 4 times its size.
+    full_size=$(open_options "$stage" $((44 + 534 * 4)) $((50 + 230 * 4))) \
+      || fail "a click in full screen did not press Options"
+    [ "$full_size" = "$(times "$options_size" 4)" ] \
+      || fail "the dialog in full screen is $full_size, at 1x $options_size"
     xdotool key F11
     sleep 1
     [ "$(size "$stage")" = 678x450 ] || fail "F11 again did not give the window back"
