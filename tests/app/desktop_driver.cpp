@@ -176,15 +176,15 @@ int main(int argc, char** argv) {
     std::size_t next = 0;
     // Each step is a timer of its own that fires inside the game's yields, as a
     // player's events arrive; a click may run the whole game, whose yields take the
-    // next steps.
+    // next steps. One line a step, even when several are due: the game acts on
+    // each before the next comes (a message box answered returns its answer before
+    // an "end" due at the same moment ends the program).
     std::function<void()> step = [&] {
         QTimer::singleShot(5, Qt::PreciseTimer, step);
-        while (next < lines.size() && clock.elapsed() >= lines[next].first) {
-            if (!Act(lines[next++].second)) {
-                --next;
-                return;
-            }
-        }
+        // Taken before it acts: a click may run the whole game in nested steps.
+        if (next < lines.size() && clock.elapsed() >= lines[next].first &&
+            !Act(lines[next++].second))
+            --next;
     };
     return app::RunDesktop(static_cast<int>(rest.size()) - 1, rest.data(), [&](QApplication&) {
         clock.start();

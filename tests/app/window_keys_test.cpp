@@ -49,7 +49,7 @@ std::vector<std::string> OtherKeys() {
 struct Window {
     const char* name;
     std::string args;   // the game's command line
-    std::string reach;  // the timed lines that open it, ending before 1000 ms
+    std::string reach;  // the timed lines that open it, ending before 1200 ms
     // Every key acts on it (a picture screen that any key closes): each key class
     // gets a run of its own instead of one run for the rest.
     bool anyKeyActs = false;
@@ -66,9 +66,6 @@ const std::string kFiveBall = kBegin +
                               "500 click Form1.Command4\n700 click frmGames.Command1\n"
                               "900 click frm5ball\n";
 
-// The question that stops a 5 Ball Performance is left to the runner's own
-// cases below: on a loaded machine the desktop's answer to it came too late for
-// the run's end now and then.
 const Window kWindows[] = {
     {"Form2", "", ""},
     {"SoundMessage", "nosound", ""},
@@ -79,6 +76,9 @@ const Window kWindows[] = {
     {"frmPaused", "", kBegin + "600 key Esc\n"},
     {"frmAbout", "", kBegin + "600 click Form1.Command6\n"},
     {"frmThanks", "", kBegin + "600 click Form1.Command3\n", true},
+    // The question that stops a 5 Ball Performance: a Cancel lets the
+    // performance go on, so the run ends as soon after as on the stage.
+    {"StopQuestion", "", kFiveBall + "1100 click Form1.Command4\n", false, true, 30},
 };
 
 struct Case {
