@@ -36,29 +36,37 @@ bool RowsDiffer(const std::uint16_t* a, const std::uint16_t* b, int n) {
     return std::memcmp(a, b, static_cast<std::size_t>(n) * sizeof(std::uint16_t)) != 0;
 }
 
-// The first and the last differing pixel of two rows of n pixels that differ.
-void DifferingSpan(const std::uint16_t* a, const std::uint16_t* b, int n, int& first, int& last) {
-    first = 0;
-    last = n - 1;
+// The first pixel at which two rows of n pixels differ, n when they are the same.
+// Word by word, in line: the rows looked at are a tile wide or less, too short
+// for a call to memcmp to pay.
+int FirstDiffering(const std::uint16_t* a, const std::uint16_t* b, int n) {
+    int first = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        // A word's lowest bits are its first pixel, its highest its last.
+        // A word's lowest bits are its first pixel.
         for (; first + kPerWord <= n; first += kPerWord) {
-            if (std::uint64_t d = Word(a + first) ^ Word(b + first)) {
-                first += std::countr_zero(d) / 16;
-                break;
-            }
-        }
-        for (; last + 1 - kPerWord >= first; last -= kPerWord) {
-            if (std::uint64_t d = Word(a + last + 1 - kPerWord) ^ Word(b + last + 1 - kPerWord)) {
-                last -= std::countl_zero(d) / 16;
-                break;
-            }
+            if (std::uint64_t d = Word(a + first) ^ Word(b + first))
+                return first + std::countr_zero(d) / 16;
         }
     }
-    while (a[first] == b[first])
+    while (first < n && a[first] == b[first])
         ++first;
+    return first;
+}
+
+// The last pixel at which two rows of n pixels differ, given that they differ at
+// `first` and nowhere before.
+int LastDiffering(const std::uint16_t* a, const std::uint16_t* b, int n, int first) {
+    int last = n - 1;
+    if constexpr (std::endian::native == std::endian::little) {
+        // A word's highest bits are its last pixel.
+        for (; last + 1 - kPerWord >= first; last -= kPerWord) {
+            if (std::uint64_t d = Word(a + last + 1 - kPerWord) ^ Word(b + last + 1 - kPerWord))
+                return last - std::countl_zero(d) / 16;
+        }
+    }
     while (a[last] == b[last])
         --last;
+    return last;
 }
 
 // Where two surfaces differ inside `part`, the same place in both: the bounding
@@ -69,9 +77,9 @@ Rect Differing(const Surface& dst, const Surface& src, const Rect& part) {
     for (int y = part.y; y < part.y + part.h; ++y) {
         const std::uint16_t* a = dst.Row(y) + part.x;
         const std::uint16_t* b = src.Row(y) + part.x;
-        if (!RowsDiffer(a, b, part.w)) continue;
-        int first = 0, last = 0;
-        DifferingSpan(a, b, part.w, first, last);
+        int first = FirstDiffering(a, b, part.w);
+        if (first == part.w) continue;
+        int last = LastDiffering(a, b, part.w, first);
         if (top < 0) top = y;
         bottom = y;
         left = std::min(left, first);
