@@ -33,8 +33,8 @@ class ImageList {
 
   private:
     struct Image {
-        std::vector<std::uint16_t> colour;
-        std::vector<std::uint8_t> opaque;
+        std::vector<std::uint16_t> colour;  // 0 where the mask colour is
+        std::vector<std::uint16_t> opaque;  // all ones where the picture shows, else 0
     };
     int width_ = 0;
     int height_ = 0;

@@ -2,9 +2,30 @@
 #include "platform/image_list.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace platform {
+namespace {
+
+// One row of a sprite over a row of the surface, by its mask rather than by a
+// branch on each pixel (the edge of a round sprite would mislead the branch
+// predictor at every row), four pixels a word.
+void DrawRow(std::uint16_t* row, const std::uint16_t* colour, const std::uint16_t* opaque, int n) {
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        std::uint64_t under, over, shows;
+        std::memcpy(&under, row + x, sizeof under);
+        std::memcpy(&over, colour + x, sizeof over);
+        std::memcpy(&shows, opaque + x, sizeof shows);
+        under = (under & ~shows) | over;
+        std::memcpy(row + x, &under, sizeof under);
+    }
+    for (; x < n; ++x)
+        row[x] = static_cast<std::uint16_t>((row[x] & ~opaque[x]) | colour[x]);
+}
+
+}  // namespace
 
 ImageList::ImageList(int width, int height, std::uint32_t maskColour)
     : width_(width), height_(height), mask_(maskColour) {}
@@ -22,9 +43,9 @@ void ImageList::Add(const Picture& picture) {
             bool inside = px >= 0 && py >= 0 && px < picture.width && py < picture.height;
             std::uint32_t rgb = inside ? picture.At(px, py) : mask_;
             std::size_t i = static_cast<std::size_t>(y * width_ + x);
-            image.opaque[i] = rgb != mask_;
+            image.opaque[i] = rgb != mask_ ? 0xFFFF : 0;
             // Dithered by the pixel's place in its own picture, as every picture is.
-            image.colour[i] = ToHighColorAt(rgb, px, py);
+            image.colour[i] = ToHighColorAt(rgb, px, py) & image.opaque[i];
         }
     }
     images_.push_back(std::move(image));
@@ -43,11 +64,8 @@ bool ImageList::Draw(int index, Surface& dst, float xTwips, float yTwips) const 
     Rect drawn = Rect{left, top, width_, height_}.Intersected({0, 0, dst.Width(), dst.Height()});
     if (drawn.Empty()) return true;
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
-        std::uint16_t* row = dst.Row(y);
-        std::size_t src = static_cast<std::size_t>((y - top) * width_ + (drawn.x - left));
-        for (int x = drawn.x; x < drawn.x + drawn.w; ++x, ++src) {
-            if (image.opaque[src]) row[x] = image.colour[src];
-        }
+        std::size_t at = static_cast<std::size_t>((y - top) * width_ + (drawn.x - left));
+        DrawRow(dst.Row(y) + drawn.x, &image.colour[at], &image.opaque[at], drawn.w);
     }
     dst.Touch(drawn);
     return true;
