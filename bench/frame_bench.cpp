@@ -210,27 +210,41 @@ DesktopFigures Measure(MeasuringBackend& backend, const PaintCounter& paints, do
     return figures;
 }
 
+struct GameOnlyFigures {
+    double allocsPerFrame = 0;
+    double workP50 = 0;  // ms, the frame's work as the game's own code does it
+};
+
 struct StageFigures {
     DesktopFigures flying, still;
     double refreshP50 = 0;
-    double gameAllocsPerFrame = 0;  // flying, the game's own code only
+    GameOnlyFigures gameOnly;  // flying, the game's own code only
 };
 
-// The allocations per frame of the game's own code, juggling, with Qt left out.
-double GameAllocsPerFrame(MeasuringBackend& backend, int frames) {
+// The allocations and the median work per frame of the game's own code, juggling,
+// with Qt's event processing and painting left out: what the game costs apart
+// from the toolkit.
+GameOnlyFigures MeasureGameOnly(MeasuringBackend& backend, int frames) {
     backend.gameOnly = true;
     for (int i = 0; i < 10; ++i) {  // whatever grows once has grown
         engine::RunFrame();
         Juggle();
     }
+    std::vector<double> work;
+    work.reserve(static_cast<std::size_t>(frames));
     std::uint64_t start = bench::Allocations();
     for (int i = 0; i < frames; ++i) {
+        backend.waiting = false;
+        auto frameStart = Clock::now();
         engine::RunFrame();
+        work.push_back(Ms((backend.waiting ? backend.workEnd : Clock::now()) - frameStart));
         Juggle();
     }
-    double perFrame = static_cast<double>(bench::Allocations() - start) / frames;
+    GameOnlyFigures figures;
+    figures.allocsPerFrame = static_cast<double>(bench::Allocations() - start) / frames;
+    figures.workP50 = Percentile(work, 0.5);
     backend.gameOnly = false;
-    return perFrame;
+    return figures;
 }
 
 StageFigures MeasureDesktop(MeasuringBackend& backend, const PaintCounter& paints, double seconds) {
@@ -245,7 +259,7 @@ StageFigures MeasureDesktop(MeasuringBackend& backend, const PaintCounter& paint
     }
     figures.flying = Measure(backend, paints, seconds, true);
     figures.refreshP50 = Percentile(backend.refresh, 0.5);
-    figures.gameAllocsPerFrame = GameAllocsPerFrame(backend, 300);
+    figures.gameOnly = MeasureGameOnly(backend, 300);
     // No more throws: every ball comes down into a hand, and the arms swing back.
     while (!AllAtRest())
         engine::RunFrame();
@@ -515,6 +529,8 @@ int main(int argc, char** argv) {
     std::printf("  frame work p50   %-11.3f %.3f ms\n", flying.workP50, still.workP50);
     std::printf("  frame work p90   %-11.3f %.3f ms\n", flying.workP90, still.workP90);
     std::printf("  refresh p50      %.3f ms (flying, of the frame work)\n", desktop.refreshP50);
+    std::printf("  of the game      %.3f ms (flying, its own code without Qt's)\n",
+                desktop.gameOnly.workP50);
     std::printf("  repainted        %-11.0f %.0f pixels per frame\n", flying.repaintPx,
                 still.repaintPx);
     std::printf("                   %-11.1f %.1f rectangles per frame\n", flying.repaintRects,
@@ -522,7 +538,7 @@ int main(int argc, char** argv) {
     std::printf("  allocations      %-11.2f %.2f per frame (the whole process)\n",
                 flying.allocsPerFrame, still.allocsPerFrame);
     std::printf("  of the game      %.2f per frame (flying, its own code without Qt's)\n",
-                desktop.gameAllocsPerFrame);
+                desktop.gameOnly.allocsPerFrame);
 
     double baseline = BaselineMeanPeriod(3);
     double periodRatio = flying.meanPeriod / baseline;
@@ -570,11 +586,12 @@ int main(int argc, char** argv) {
         "work_p50_ms=%.3f work_p90_ms=%.3f sim_speed=%.0f period_ratio=%.3f "
         "still_cpu_share=%.3f still_work_p50_ms=%.3f still_repaint_px=%.0f "
         "allocs_per_frame=%.2f floor_cpu_ratio=%.3f floor_work_ratio=%.3f "
-        "first_window_ms=%.1f first_window_nosound_ms=%.1f rss_mb=%.1f sim_cpu_speed=%.0f\n",
+        "first_window_ms=%.1f first_window_nosound_ms=%.1f rss_mb=%.1f sim_cpu_speed=%.0f "
+        "game_work_p50_ms=%.3f\n",
         flying.cpuShare, flying.meanPeriod, flying.devP50, flying.devP90, flying.workP50,
         flying.workP90, simSpeed, periodRatio, still.cpuShare, still.workP50, still.repaintPx,
         flying.allocsPerFrame, floorCpuRatio, floorWorkRatio, withSound.ms, noSound.ms, residentMb,
-        simCpuSpeed);
+        simCpuSpeed, desktop.gameOnly.workP50);
     std::fflush(stdout);
     std::_Exit(0);
 }
