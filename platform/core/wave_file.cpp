@@ -33,7 +33,8 @@ std::string TagAt(std::span<const std::byte> b, std::size_t at) {
 
 }  // namespace
 
-std::string WaveFileProblem(std::span<const std::byte> file, WaveFormat* formatOut) {
+std::string WaveFileProblem(std::span<const std::byte> file, WaveFormat* formatOut,
+                            std::span<const std::byte>* samplesOut) {
     constexpr std::size_t kHeader = 12, kChunkHeader = 8;
     if (file.size() < kHeader) return "too short for a WAV file";
     if (!Tag(file, 0, "RIFF") || !Tag(file, 8, "WAVE")) return "not a RIFF WAVE file";
@@ -68,6 +69,7 @@ std::string WaveFileProblem(std::span<const std::byte> file, WaveFormat* formatO
             if (!haveFormat) return "sound data before its format";
             if (size == 0) return "no sound in it";
             if (size % frameBytes != 0) return "sound data cut inside a sample";
+            if (samplesOut) *samplesOut = file.subspan(at + kChunkHeader, size);
             return {};
         }
         at = static_cast<std::size_t>(end + (size & 1));  // chunks are padded to even sizes

@@ -23,7 +23,9 @@ struct WaveFormat {
 // What is wrong with the bytes as a PCM WAV file, or "" when they are sound:
 // RIFF and WAVE marks, every chunk inside the file, a PCM "fmt " chunk before a
 // "data" chunk that holds whole sample frames.
-// With `formatOut`, a sound file's format is written there.
-std::string WaveFileProblem(std::span<const std::byte> file, WaveFormat* formatOut = nullptr);
+// With `formatOut`, a sound file's format is written there; with `samplesOut`, the
+// bytes of its sound data (whole sample frames, inside `file`).
+std::string WaveFileProblem(std::span<const std::byte> file, WaveFormat* formatOut = nullptr,
+                            std::span<const std::byte>* samplesOut = nullptr);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <future>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -45,8 +46,9 @@ class Channels {
 
 class MixerBuffer : public SoundBuffer {
   public:
-    MixerBuffer(Mix_Chunk* chunk, Channels& channels)
-        : chunk_(chunk), channels_(channels), channel_(channels.Take()) {}
+    // `file` holds the chunk's samples when the chunk was made on them in place.
+    MixerBuffer(Mix_Chunk* chunk, Channels& channels, std::vector<std::byte> file = {})
+        : chunk_(chunk), channels_(channels), channel_(channels.Take()), file_(std::move(file)) {}
     ~MixerBuffer() override {
         Mix_HaltChannel(channel_);
         Mix_FreeChunk(chunk_);
@@ -70,7 +72,18 @@ class MixerBuffer : public SoundBuffer {
     Channels& channels_;
     int channel_;
     bool looping_ = false;
+    std::vector<std::byte> file_;
 };
+
+// Whether samples of `format` are the mixer's own, to be played as they lie.
+bool MixersOwn(const WaveFormat& format) {
+    int rate = 0, channels = 0;
+    Uint16 sampleFormat = 0;
+    if (Mix_QuerySpec(&rate, &sampleFormat, &channels) == 0) return false;
+    bool sameSamples = (format.bits == 16 && sampleFormat == AUDIO_S16LSB) ||
+                       (format.bits == 8 && sampleFormat == AUDIO_U8);
+    return sameSamples && rate == format.rate && channels == format.channels;
+}
 
 class MixerDevice : public SoundDevice {
   public:
@@ -88,10 +101,20 @@ class MixerDevice : public SoundDevice {
                          why.c_str());
             return nullptr;
         }
-        if (std::string problem = WaveFileProblem(file); !problem.empty()) {
+        WaveFormat format;
+        std::span<const std::byte> samples;
+        if (std::string problem = WaveFileProblem(file, &format, &samples); !problem.empty()) {
             std::fprintf(stderr, "jonglara: %s is not a sound file the game can play: %s\n",
                          shown.c_str(), problem.c_str());
             return nullptr;
+        }
+        // At the mixer's own format (the game's files are), the chunk is made on the
+        // samples where they were read: no second copy of a long theme, and no wait
+        // for one before the first window.
+        if (MixersOwn(format)) {
+            auto* start = reinterpret_cast<Uint8*>(const_cast<std::byte*>(samples.data()));
+            if (Mix_Chunk* chunk = Mix_QuickLoad_RAW(start, static_cast<Uint32>(samples.size())))
+                return std::make_unique<MixerBuffer>(chunk, channels_, std::move(file));
         }
         SDL_RWops* memory = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
         Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;

@@ -57,4 +57,19 @@ INSTANTIATE_TEST_SUITE_P(
         WaveCase{"HalfASample", Riff({FormatChunk(), Chunk("data", Bytes(3))}), "inside a sample"}),
     [](const auto& wave) { return std::string(wave.param.name); });
 
+// The sound data is found past any other chunk, odd-sized ones padded, so that the
+// samples can be played where they lie.
+TEST(WaveSamples, AreTheDataChunksBytes) {
+    Bytes file =
+        Riff({FormatChunk(1, 2, 44100, 16), Chunk("LIST", Bytes(5)), Chunk("data", kTone)});
+    platform::WaveFormat format;
+    std::span<const std::byte> samples;
+    ASSERT_EQ(platform::WaveFileProblem(file, &format, &samples), "");
+    EXPECT_EQ(format.rate, 44100);
+    EXPECT_EQ(format.channels, 2);
+    ASSERT_EQ(samples.size(), kTone.size());
+    EXPECT_TRUE(std::equal(samples.begin(), samples.end(), kTone.begin()));
+    EXPECT_EQ(samples.data() + samples.size(), file.data() + file.size());
+}
+
 }  // namespace
