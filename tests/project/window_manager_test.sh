@@ -49,21 +49,42 @@ find_window() {
   return 1
 }
 
+# Whether the window comes to the size given within 20 s (a slow build, a busy
+# machine, a window manager still at work).
+comes_to_size() {
+  for _ in $(seq 100); do
+    [ "$(size "$1" 2>/dev/null)" = "$2" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # Clicks at (x, y) of the window given, where "Options" is drawn; prints the size
-# of the dialog that opens, and closes it.
+# of the dialog that opens, and closes it with Escape. Fails with 1 when no dialog
+# opens, 2 when it does not close.
 open_options() {
   local X Y WINDOW SCREEN options dialog_size
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-  options=$(find_window --name 'Options/Rules') || return 1
+  find_window --name 'Options/Rules' > /dev/null || return 1
+  # Looked up again once it has settled: the size is its own, and the key goes to
+  # it as a player's would, the dialog having the focus.
   sleep 0.5
+  options=$(find_window --name 'Options/Rules') || return 1
   dialog_size=$(size "$options")
-  xdotool key --window "$options" Escape
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name 'Options/Rules' > /dev/null 2>&1 || break
+  xdotool windowactivate --sync "$options" > /dev/null 2>&1 || true
+  xdotool key Escape
+  for _ in $(seq 100); do
+    if ! xdotool search --onlyvisible --name 'Options/Rules' > /dev/null 2>&1; then
+      echo "$dialog_size"
+      return 0
+    fi
     sleep 0.2
   done
-  echo "$dialog_size"
+  return 2
+}
+options_failure() {
+  if [ "$1" = 1 ]; then echo "the click did not press it"; else echo "Escape did not close it"; fi
 }
 times() { awk -F x -v n="$2" '{ print $1 * n "x" $2 * n }' <<< "$1"; }
 
@@ -93,20 +114,21 @@ for zoom in 1 2 3 4; do
     xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$stage")" \
       || fail "the window manager does not list the stage"
     # "Options" is drawn at (534, 230) of the stage: its dialog's size at 1x.
-    options_size=$(open_options "$stage" 534 230) || fail "the click at 1x did not press Options"
+    status=0
+    options_size=$(open_options "$stage" 534 230) || status=$?
+    [ $status = 0 ] || fail "Options at 1x: $(options_failure $status)"
     xdotool key F11
-    sleep 1
-    [ "$(size "$stage")" = 2800x1900 ] || fail "F11 did not fill the screen: $(size "$stage")"
+    comes_to_size "$stage" 2800x1900 || fail "F11 did not fill the screen: $(size "$stage")"
     xprop -id "$stage" _NET_WM_STATE | grep -q FULLSCREEN || fail "F11: no full-screen state"
     # Full screen is 4x here, the largest zoom that fits, centred: the stage
     # 2712 x 1800 at (44, 50), and the dialog 4 times its size.
-    full_size=$(open_options "$stage" $((44 + 534 * 4)) $((50 + 230 * 4))) \
-      || fail "a click in full screen did not press Options"
+    status=0
+    full_size=$(open_options "$stage" $((44 + 534 * 4)) $((50 + 230 * 4))) || status=$?
+    [ $status = 0 ] || fail "Options in full screen: $(options_failure $status)"
     [ "$full_size" = "$(times "$options_size" 4)" ] \
       || fail "the dialog in full screen is $full_size, at 1x $options_size"
     xdotool key F11
-    sleep 1
-    [ "$(size "$stage")" = 678x450 ] || fail "F11 again did not give the window back"
+    comes_to_size "$stage" 678x450 || fail "F11 again did not give the window back: $(size "$stage")"
   fi
   kill "$game_pid"
   wait "$game_pid" 2>/dev/null || true
