@@ -32,6 +32,7 @@
 #include "platform/tape/tracer.h"
 #include "screens/splash_window.h"
 #include "screens/startup.h"
+#include "sound/sound_start.h"
 #include "sound/sound_state.h"
 
 namespace app {
@@ -190,8 +191,12 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
                                                      : platform::desktop::KeptZoom());
     // The sound device opens while Qt starts, at the format of the game's own
     // files. A replay opens it, if its recording says, when the game asks.
-    if (!replay && screens::StartsWithSound(commandLine))
-        platform::desktop::StartOpeningSoundDevice(ProgramFolder() + sound::kIntroFile);
+    if (!replay && screens::StartsWithSound(commandLine)) {
+        std::vector<std::string> bank;
+        for (std::string_view file : sound::SoundBankFiles())
+            bank.push_back(ProgramFolder() + std::string(file));
+        platform::desktop::StartOpeningSoundDevice(ProgramFolder() + sound::kIntroFile, bank);
+    }
     platform::desktop::PrepareQt();
     GuardPlatformStart();
     platform::desktop::DesktopApplication application(qtArgc, qtArgv.data());

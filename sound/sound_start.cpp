@@ -14,14 +14,16 @@ bool OpenSoundDevice() {
     return SoundDevice != nullptr;
 }
 
-bool LoadSoundBank() {
-    // Our device is not tied to a window: the cues stay audible whichever window
-    // is up, so there is no window to hand it.
-    struct Startup {
-        std::string_view file;
-        Buffer* target;
-    };
-    const Startup bank[] = {
+namespace {
+
+struct BankEntry {
+    std::string_view file;
+    Buffer* target;
+};
+
+// The startup buffers and their files, in the order they load.
+std::vector<BankEntry> Bank() {
+    return {
         {kIntroFile, &IntroBuffer},
         {ThemeByIndex(1)->file, &MusicBuffer},
         {ThemeByIndex(2)->file, &Theme2Buffer},
@@ -31,10 +33,24 @@ bool LoadSoundBank() {
         {kCIntroFile, &CIntroBuffer},
         {kCWinFile, &CWinBuffer},
     };
-    for (const Startup& entry : bank)
+}
+
+}  // namespace
+
+bool LoadSoundBank() {
+    // Our device is not tied to a window: the cues stay audible whichever window
+    // is up, so there is no window to hand it.
+    for (const BankEntry& entry : Bank())
         if (!LoadSound(entry.file, *entry.target)) return false;
     PlayOnce(IntroBuffer);
     return true;
+}
+
+std::vector<std::string_view> SoundBankFiles() {
+    std::vector<std::string_view> files;
+    for (const BankEntry& entry : Bank())
+        files.push_back(entry.file);
+    return files;
 }
 
 void DisableSound() {

@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <future>
+#include <optional>
 #include <span>
 #include <thread>
 #include <vector>
@@ -22,6 +26,63 @@ std::string NativePath(std::string path) {
     for (char& c : path)
         if (c == '\\') c = '/';
     return path;
+}
+
+// A file as it is on disk: read ahead, its bytes are the file's while it is the
+// same file at the same size and time.
+struct FileKey {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileKey&) const = default;
+};
+
+std::optional<FileKey> KeyOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return FileKey{status.st_dev, status.st_ino, status.st_size,
+                   std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+struct ReadAhead {
+    FileKey key;
+    std::vector<std::byte> bytes;
+};
+
+// The sound files read while the program started, until the first device takes
+// them. Written by the opening thread alone, and read only once it has ended:
+// a device exists only after SdlSounds::Open joined it.
+std::vector<ReadAhead>& ReadAheadFiles() {
+    static std::vector<ReadAhead> files;
+    return files;
+}
+
+// Keeps `bytes`, read from `path`, if the file is still the one `before` saw.
+void KeepReadAhead(const std::string& path, const std::optional<FileKey>& before,
+                   std::vector<std::byte> bytes) {
+    if (before && KeyOf(path) == before) ReadAheadFiles().push_back({*before, std::move(bytes)});
+}
+
+void ReadAheadFile(const std::string& path) {
+    std::optional<FileKey> before = KeyOf(path);
+    std::vector<std::byte> bytes;
+    std::string why;  // a file that cannot be read is read, and reported, when loaded
+    if (before && ReadRegularFile(path, kMaxWaveFileBytes, bytes, why))
+        KeepReadAhead(path, before, std::move(bytes));
+}
+
+// The bytes of the file at `path` if they were read ahead and it has not changed.
+bool TakeReadAhead(const std::string& path, std::vector<std::byte>& bytes) {
+    std::vector<ReadAhead>& files = ReadAheadFiles();
+    if (files.empty()) return false;
+    std::optional<FileKey> key = KeyOf(path);
+    auto it = std::find_if(files.begin(), files.end(),
+                           [&](const ReadAhead& file) { return key && file.key == *key; });
+    if (it == files.end()) return false;
+    bytes = std::move(it->bytes);
+    files.erase(it);
+    return true;
 }
 
 // Mixer channels, one per live buffer, reused when a buffer is released.
@@ -88,6 +149,7 @@ bool MixersOwn(const WaveFormat& format) {
 class MixerDevice : public SoundDevice {
   public:
     ~MixerDevice() override {
+        ReadAheadFiles().clear();  // for this device alone
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -96,7 +158,8 @@ class MixerDevice : public SoundDevice {
         std::string path = NativePath(gamePath);
         std::string shown = Printable(path);
         std::vector<std::byte> file;
-        if (std::string why; !ReadRegularFile(path, kMaxWaveFileBytes, file, why)) {
+        if (std::string why;
+            !TakeReadAhead(path, file) && !ReadRegularFile(path, kMaxWaveFileBytes, file, why)) {
             std::fprintf(stderr, "jonglara: cannot read the sound file %s: %s\n", shown.c_str(),
                          why.c_str());
             return nullptr;
@@ -159,14 +222,17 @@ Opened OpenMixer(const WaveFormat& format) {
     return {true, {}, false};
 }
 
-// The format of a sound file, or the default one when it cannot be read.
+// The format of a sound file, or the default one when it cannot be read; the
+// file is kept as read ahead.
 WaveFormat FormatOf(const std::string& path) {
     WaveFormat format;
+    std::optional<FileKey> before = KeyOf(path);
     std::vector<std::byte> file;
     std::string why;
-    if (!ReadRegularFile(path, kMaxWaveFileBytes, file, why) ||
+    if (!before || !ReadRegularFile(path, kMaxWaveFileBytes, file, why) ||
         !WaveFileProblem(file, &format).empty())
         return kDefaultFormat;
+    KeepReadAhead(path, before, std::move(file));
     return format;
 }
 
@@ -192,24 +258,30 @@ WaveFormat& LastFormat() {
 
 }  // namespace
 
-void StartOpeningSoundDevice(std::string formatFile) {
+void StartOpeningSoundDevice(std::string formatFile, std::vector<std::string> readAhead) {
     EarlyOpening& early = Early();
     std::promise<Opened> promise;
     early.outcome = promise.get_future();
-    early.thread =
-        std::thread([file = std::move(formatFile), promise = std::move(promise)]() mutable {
-            WaveFormat format = FormatOf(NativePath(file));
-            LastFormat() = format;
-            Opened opened = OpenMixer(format);
-            bool quit = opened.quitAudio;
-            promise.set_value(std::move(opened));
-            // Told first, shut down after: without a device SDL's hot-plug thread can
-            // take a tenth of a second to end, which nobody needs to wait for.
-            if (quit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            // SDL keeps data for each thread that calls it (its error text, for
-            // one); a thread of the game's own gives it back as it ends.
-            SDL_TLSCleanup();
-        });
+    early.thread = std::thread([file = std::move(formatFile), readAhead = std::move(readAhead),
+                                promise = std::move(promise)]() mutable {
+        WaveFormat format = FormatOf(NativePath(file));
+        LastFormat() = format;
+        Opened opened = OpenMixer(format);
+        bool quit = opened.quitAudio, ok = opened.ok;
+        promise.set_value(std::move(opened));
+        // With a device, the files it will load are read meanwhile, beside Qt's
+        // start-up rather than before the first window.
+        if (ok) {
+            for (const std::string& other : readAhead)
+                if (NativePath(other) != NativePath(file)) ReadAheadFile(NativePath(other));
+        }
+        // Told first, shut down after: without a device SDL's hot-plug thread can
+        // take a tenth of a second to end, which nobody needs to wait for.
+        if (quit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // SDL keeps data for each thread that calls it (its error text, for
+        // one); a thread of the game's own gives it back as it ends.
+        SDL_TLSCleanup();
+    });
 }
 
 std::unique_ptr<SoundDevice> SdlSounds::Open() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/sound_device.h"
 
@@ -21,8 +22,10 @@ class SdlSounds : public SoundSystem {
 // Starts opening the default sound device now, on a thread of its own, at the
 // rate and channels of the WAV file `formatFile` (the game's files then load
 // as they are, without conversion; 44100 Hz stereo when the file cannot be
-// read). The next SdlSounds::Open takes what came of it. Call at most once,
-// before any sound device is opened.
-void StartOpeningSoundDevice(std::string formatFile);
+// read). Once it is open, the thread reads `readAhead` too, the files the
+// device will load first; a file loaded later takes the bytes read ahead if it
+// is still the same file. The next SdlSounds::Open takes what came of it,
+// waiting for the reading. Call at most once, before any device is opened.
+void StartOpeningSoundDevice(std::string formatFile, std::vector<std::string> readAhead = {});
 
 }  // namespace platform::desktop

@@ -170,12 +170,19 @@ TEST_F(DiskSound, NamesOfNoFileOrOfAHugeOneAreRefusedAtOnce) {
 
 // Opened ahead, as the program does while Qt starts, the device takes the format
 // of the file it is given: the game's files, 22050 Hz mono here, play as they are.
-// Last in this file: a process opens its device ahead once, and keeps its format.
-TEST_F(DiskSound, OpenedAheadItTakesTheFilesFormat) {
-    platform::desktop::StartOpeningSoundDevice((folder_ / "intro.wav").string());
+// The bank's files are read meanwhile; one that changed since is loaded as it is
+// now. Last in this file: a process opens its device ahead once, and keeps its
+// format.
+TEST_F(DiskSound, OpenedAheadItTakesTheFilesFormatAndReadsTheBank) {
+    Write(folder_ / "theme1.wav", ToneWav(600, 0.25));
+    std::vector<std::string> bank;
+    for (std::string_view file : sound::SoundBankFiles())
+        bank.push_back(folder_.string() + std::string(file));
+    platform::desktop::StartOpeningSoundDevice((folder_ / "intro.wav").string(), bank);
     rate_ = 22050;
     channels_ = 1;
     ASSERT_TRUE(sound::OpenSoundDevice()) << "SDL's disk audio driver did not open";
+    Write(folder_ / "theme1.wav", ToneWav(kThemeHz, 0.3));
     ExpectTheIntroThenTheLoopingTheme();
 }
 
