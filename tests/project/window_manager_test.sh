@@ -9,8 +9,11 @@ set -euo pipefail
 game=$1
 work=$(mktemp -d)
 pids=()
+# Each one ended and waited for: a server still going away keeps its display
+# number's sockets, which the next run's server may be given.
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -30,11 +33,23 @@ Xvfb -displayfd "$fd" -screen 0 2800x1900x24 -nolisten tcp -noreset > "$work/xvf
 pids+=($!)
 read -r -t 10 -u "$fd" display || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$display XDG_CONFIG_HOME=$work/config
-openbox > "$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
-for _ in $(seq 100); do wm_up && break; sleep 0.2; done
-wm_up || fail "openbox did not take the screen within 20 s"
+start_openbox() {
+  openbox >> "$work/openbox.log" 2>&1 &
+  openbox_pid=$!
+  pids+=($openbox_pid)
+}
+# The property set, "...(WINDOW): window id # 0x...": before openbox makes the
+# atom, xprop says "no such atom on any window", which is no window manager yet.
+# Read whole, not piped into grep -q: under pipefail a reader that stops early
+# can fail the pipe.
+wm_up() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id #"* ]]; }
+start_openbox
+for _ in $(seq 200); do
+  wm_up && break
+  kill -0 "$openbox_pid" 2> /dev/null || start_openbox  # it gave up: once more
+  sleep 0.2
+done
+wm_up || fail "openbox did not take the screen within 40 s: $(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)"
 
 size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ { print $2 }'; }
 # The first visible window that matches, waited for up to 40 s, for a machine
@@ -83,6 +98,12 @@ open_options() {
   done
   return 2
 }
+# A key pressed on the window given, made active first: a dialog that just closed
+# may have left no window with the focus.
+press_on() {
+  xdotool windowactivate --sync "$1" > /dev/null 2>&1 || true
+  xdotool key "$2"
+}
 options_failure() {
   if [ "$1" = 1 ]; then echo "the click did not press it"; else echo "Escape did not close it"; fi
 }
@@ -111,15 +132,15 @@ for zoom in 1 2 3 4; do
       && fail "the stage is left out of the task bar: $(grep _NET_WM_STATE <<< "$props")"
     grep -q '_NET_WM_ICON(CARDINAL)' <<< "$props" || fail "the stage has no icon"
     grep -q 'program specified maximum size: 678 by 450' <<< "$props" || fail "the stage's size"
-    xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$stage")" \
+    [[ $(xprop -root _NET_CLIENT_LIST) == *"$(printf '0x%x' "$stage")"* ]] \
       || fail "the window manager does not list the stage"
     # "Options" is drawn at (534, 230) of the stage: its dialog's size at 1x.
     status=0
     options_size=$(open_options "$stage" 534 230) || status=$?
     [ $status = 0 ] || fail "Options at 1x: $(options_failure $status)"
-    xdotool key F11
+    press_on "$stage" F11
     comes_to_size "$stage" 2800x1900 || fail "F11 did not fill the screen: $(size "$stage")"
-    xprop -id "$stage" _NET_WM_STATE | grep -q FULLSCREEN || fail "F11: no full-screen state"
+    [[ $(xprop -id "$stage" _NET_WM_STATE) == *FULLSCREEN* ]] || fail "F11: no full-screen state"
     # Full screen is 4x here, the largest zoom that fits, centred: the stage
     # 2712 x 1800 at (44, 50), and the dialog 4 times its size.
     status=0
@@ -127,7 +148,7 @@ for zoom in 1 2 3 4; do
     [ $status = 0 ] || fail "Options in full screen: $(options_failure $status)"
     [ "$full_size" = "$(times "$options_size" 4)" ] \
       || fail "the dialog in full screen is $full_size, at 1x $options_size"
-    xdotool key F11
+    press_on "$stage" F11
     comes_to_size "$stage" 678x450 || fail "F11 again did not give the window back: $(size "$stage")"
   fi
   kill "$game_pid"
