@@ -192,10 +192,11 @@ int RunDesktop(int argc, char** argv, const std::function<void(QApplication&)>& 
     // The sound device opens while Qt starts, at the format of the game's own
     // files. A replay opens it, if its recording says, when the game asks.
     if (!replay && screens::StartsWithSound(commandLine)) {
+        std::string folder = ProgramFolder();
         std::vector<std::string> bank;
         for (std::string_view file : sound::SoundBankFiles())
-            bank.push_back(ProgramFolder() + std::string(file));
-        platform::desktop::StartOpeningSoundDevice(ProgramFolder() + sound::kIntroFile, bank);
+            bank.push_back(folder + std::string(file));
+        platform::desktop::StartOpeningSoundDevice(folder + sound::kIntroFile, bank);
     }
     platform::desktop::PrepareQt();
     GuardPlatformStart();

@@ -264,7 +264,8 @@ void StartOpeningSoundDevice(std::string formatFile, std::vector<std::string> re
     early.outcome = promise.get_future();
     early.thread = std::thread([file = std::move(formatFile), readAhead = std::move(readAhead),
                                 promise = std::move(promise)]() mutable {
-        WaveFormat format = FormatOf(NativePath(file));
+        const std::string formatPath = NativePath(file);
+        WaveFormat format = FormatOf(formatPath);
         LastFormat() = format;
         Opened opened = OpenMixer(format);
         bool quit = opened.quitAudio, ok = opened.ok;
@@ -273,7 +274,7 @@ void StartOpeningSoundDevice(std::string formatFile, std::vector<std::string> re
         // start-up rather than before the first window.
         if (ok) {
             for (const std::string& other : readAhead)
-                if (NativePath(other) != NativePath(file)) ReadAheadFile(NativePath(other));
+                if (std::string path = NativePath(other); path != formatPath) ReadAheadFile(path);
         }
         // Told first, shut down after: without a device SDL's hot-plug thread can
         // take a tenth of a second to end, which nobody needs to wait for.
