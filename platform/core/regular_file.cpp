@@ -39,26 +39,30 @@ bool ReadRegularFile(const std::string& path, std::uint64_t limit, std::vector<s
         why = "it holds " + std::to_string(info.st_size) + " bytes, more than the " +
               std::to_string(limit) + " a file may";
     } else {
-        // The file may grow while it is read: never more than the limit.
+        // Read into room of the file's size, then to its end through a small probe:
+        // a file that grew since it was measured is still read whole (never more
+        // than the limit), and one that did not is never moved to larger room, which
+        // would copy it and hold it twice for a moment.
         bytes.resize(static_cast<std::size_t>(info.st_size));
         std::size_t at = 0;
         while (why.empty()) {
-            if (at == bytes.size()) {
-                if (at > limit) {
+            std::byte probe[4096];
+            const bool full = at == bytes.size();
+            ssize_t n = full ? read(fd, probe, sizeof probe)
+                             : read(fd, bytes.data() + at, bytes.size() - at);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno != EINTR) why = std::strerror(errno);
+                continue;
+            }
+            if (full) {
+                if (at + static_cast<std::size_t>(n) > limit) {
                     why = "it grew past the " + std::to_string(limit) + " bytes a file may hold";
                     break;
                 }
-                bytes.resize(
-                    static_cast<std::size_t>(std::min<std::uint64_t>(at + 65536, limit + 1)));
+                bytes.insert(bytes.end(), probe, probe + n);
             }
-            ssize_t n = read(fd, bytes.data() + at, bytes.size() - at);
-            if (n > 0) {
-                at += static_cast<std::size_t>(n);
-            } else if (n == 0) {
-                break;
-            } else if (errno != EINTR) {
-                why = std::strerror(errno);
-            }
+            at += static_cast<std::size_t>(n);
         }
         bytes.resize(at);
     }

@@ -103,3 +103,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A long theme is held once: read into room of its own size, never moved to
+// larger room on the way (which would copy it and hold it twice for a moment).
+TEST(RegularFile, IsReadWholeIntoRoomOfItsOwnSize) {
+    char name[] = "/tmp/jonglara-theme-XXXXXX";
+    int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    std::vector<std::byte> written(3 * 1024 * 1024 + 17);
+    for (std::size_t i = 0; i < written.size(); ++i)
+        written[i] = static_cast<std::byte>(i * 7 + i / 4096);
+    ASSERT_EQ(write(fd, written.data(), written.size()), static_cast<ssize_t>(written.size()));
+    close(fd);
+
+    std::vector<std::byte> bytes;
+    std::string why;
+    ASSERT_TRUE(platform::ReadRegularFile(name, platform::kMaxWaveFileBytes, bytes, why)) << why;
+    unlink(name);
+    EXPECT_TRUE(bytes == written);
+    EXPECT_EQ(bytes.capacity(), written.size());
+}
+
+}  // namespace
