@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/picture.h"
@@ -46,13 +47,29 @@ class Surface {
   public:
     Surface() = default;
     Surface(int width, int height, std::uint32_t backColour = 0);
+    ~Surface();
+    // A surface is known by its address to the surfaces it copies with.
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    std::uint16_t At(int x, int y) const { return pixels_[Index(x, y)]; }
-    const std::uint16_t* Row(int y) const { return &pixels_[Index(0, y)]; }
+    std::uint16_t At(int x, int y) const {
+        if (owedFrom_) MakeOwedCopies();
+        return pixels_[Index(x, y)];
+    }
+    const std::uint16_t* Row(int y) const {
+        if (owedFrom_) MakeOwedCopies();
+        return &pixels_[Index(0, y)];
+    }
     // For writing pixels directly; the writer reports what it wrote with Touch.
-    std::uint16_t* Row(int y) { return &pixels_[Index(0, y)]; }
+    std::uint16_t* Row(int y) {
+        BeforeWriting({0, 0, width_, height_});
+        return &pixels_[Index(0, y)];
+    }
+    // For drawing over `r`, which lies inside the surface: marks it written, as
+    // Touch does, and returns row r.y; each next row lies Width() pixels on.
+    std::uint16_t* DrawOver(const Rect& r);
 
     // The persistent image becomes the picture, drawn at the top-left corner over
     // the back colour, dithered by each pixel's place; everything drawn before is gone.
@@ -72,6 +89,8 @@ class Surface {
     static constexpr int kTileWidth = 32, kTileHeight = 8;
 
   private:
+    friend struct SurfaceRows;
+    friend void BitBlt(Surface&, int, int, int, int, const Surface&, int, int);
     friend Rect CopyWindow(Surface&, int, int, int, int, const Surface&, int, int,
                            std::vector<Rect>*);
     friend Rect CopyDiffering(Surface&, const Surface&, const Rect&, bool);
@@ -150,10 +169,56 @@ class Surface {
     bool wholeOnBase_ = false;       // every tile is on the base
     std::vector<Rect> spots_;
     std::vector<Rect> spareSpots_;  // room for the next list of spots
+
+    // Copies owed: a frame copies a window around each sprite from the buffer it
+    // composes on, and the windows overlap, so a plain copy to the same place is
+    // noted rather than made, and made once, when the surface is next looked at or
+    // changed otherwise. Each pixel shows the source as it was at the last copy
+    // that covered it: a window noted, or a hole where the source was about to
+    // change, with the source's pixels that were owed there saved.
+    struct Owed {
+        Rect area;
+        bool window;                                   // a window noted; else a hole
+        std::uint32_t firstSaved = 0, savedCount = 0;  // a hole's saved pieces
+    };
+    struct Saved {
+        Rect piece;
+        std::size_t at;  // its first pixel in savedPixels_, row after row
+    };
+    void Owe(const Surface& src, const Rect& window);
+    // Makes every copy owed (the picture the surface stands for stays the same);
+    // `plain` leaves the source's base out of it, for a source on its way out.
+    void MakeOwedCopies(bool plain = false) const;
+    // The source is about to change in `r`: what is owed there is saved.
+    void SaveOwedIn(const Rect& r);
+    // Before `r` of this surface is written: what it owes is made, and what a
+    // surface owes from it there is saved.
+    void BeforeWriting(const Rect& r);
+    void MakeOwedOnBase(const Surface& src, std::span<const Owed> owed);
+    void MakeSaved(std::span<const Owed> owed);
+    // Copies what differs inside `part` from src; the spots are the caller's.
+    void CopyOwedPart(const Surface& src, const Rect& part);
+    // Marks `r`, inside the surface, as written.
+    void Marked(const Rect& r);
+    // Calls `owedPiece` with each piece of `r` that a window decides and
+    // `otherPiece` with each that none does (a hole, or nothing owed): pieces that
+    // do not overlap and together make `r`.
+    template <typename OwedPiece, typename OtherPiece>
+    void SplitByOwed(std::span<const Owed> owed, const Rect& r, OwedPiece owedPiece,
+                     OtherPiece otherPiece) const;
+
+    mutable const Surface* owedFrom_ = nullptr;
+    mutable std::vector<Owed> owed_;
+    mutable std::vector<Owed> spareOwed_;  // room for the next list
+    mutable std::vector<Saved> saved_;
+    mutable std::vector<std::uint16_t> savedPixels_;
+    mutable Surface* debtor_ = nullptr;  // the surface owing copies from this one
 };
 
 // GDI-style plain copy of a w x h window from src at (sx, sy) to dst at (x, y).
-// The parts that lie outside either surface are left out.
+// The parts that lie outside either surface are left out. A copy to the same
+// place may be owed: made when either surface is next looked at or written, with
+// the same pixels as a copy made at once.
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy);
 
 // The same copy, telling which parts of the destination it really changed (the

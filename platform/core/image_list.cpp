@@ -63,11 +63,11 @@ bool ImageList::Draw(int index, Surface& dst, float xTwips, float yTwips) const 
     const Image& image = images_[static_cast<std::size_t>(index - 1)];
     Rect drawn = Rect{left, top, width_, height_}.Intersected({0, 0, dst.Width(), dst.Height()});
     if (drawn.Empty()) return true;
-    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+    std::uint16_t* row = dst.DrawOver(drawn);
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y, row += dst.Width()) {
         std::size_t at = static_cast<std::size_t>((y - top) * width_ + (drawn.x - left));
-        DrawRow(dst.Row(y) + drawn.x, &image.colour[at], &image.opaque[at], drawn.w);
+        DrawRow(row + drawn.x, &image.colour[at], &image.opaque[at], drawn.w);
     }
-    dst.Touch(drawn);
     return true;
 }
 

@@ -6,105 +6,14 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/core/surface_parts.h"
 #include "platform/refresh.h"
 
 namespace platform {
+
+using namespace parts;
+
 namespace {
-
-std::uint64_t NextVersion() {
-    static std::uint64_t counter = 0;
-    return ++counter;
-}
-
-void CopyRows(Surface& dst, const Surface& src, const Rect& r, int dx, int dy) {
-    std::size_t bytes = static_cast<std::size_t>(r.w) * sizeof(std::uint16_t);
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        std::memmove(dst.Row(y + dy) + r.x + dx, src.Row(y) + r.x, bytes);
-    }
-}
-
-constexpr int kPerWord = 4;  // pixels in a 64-bit word
-
-std::uint64_t Word(const std::uint16_t* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-
-// Whether two rows of n pixels differ anywhere.
-bool RowsDiffer(const std::uint16_t* a, const std::uint16_t* b, int n) {
-    return std::memcmp(a, b, static_cast<std::size_t>(n) * sizeof(std::uint16_t)) != 0;
-}
-
-// The first pixel at which two rows of n pixels differ, n when they are the same.
-// Word by word, in line: the rows looked at are a tile wide or less, too short
-// for a call to memcmp to pay.
-int FirstDiffering(const std::uint16_t* a, const std::uint16_t* b, int n) {
-    int first = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        // A word's lowest bits are its first pixel.
-        for (; first + kPerWord <= n; first += kPerWord) {
-            if (std::uint64_t d = Word(a + first) ^ Word(b + first))
-                return first + std::countr_zero(d) / 16;
-        }
-    }
-    while (first < n && a[first] == b[first])
-        ++first;
-    return first;
-}
-
-// The last pixel at which two rows of n pixels differ, given that they differ at
-// `first` and nowhere before.
-int LastDiffering(const std::uint16_t* a, const std::uint16_t* b, int n, int first) {
-    int last = n - 1;
-    if constexpr (std::endian::native == std::endian::little) {
-        // A word's highest bits are its last pixel.
-        for (; last + 1 - kPerWord >= first; last -= kPerWord) {
-            if (std::uint64_t d = Word(a + last + 1 - kPerWord) ^ Word(b + last + 1 - kPerWord))
-                return last - std::countl_zero(d) / 16;
-        }
-    }
-    while (a[last] == b[last])
-        --last;
-    return last;
-}
-
-// Where two surfaces differ inside `part`, the same place in both: the bounding
-// rectangle of the differing pixels, empty when they are all the same.
-Rect Differing(const Surface& dst, const Surface& src, const Rect& part) {
-    int top = -1, bottom = -1;
-    int left = part.w, right = -1;  // columns within the part
-    for (int y = part.y; y < part.y + part.h; ++y) {
-        const std::uint16_t* a = dst.Row(y) + part.x;
-        const std::uint16_t* b = src.Row(y) + part.x;
-        int first = FirstDiffering(a, b, part.w);
-        if (first == part.w) continue;
-        int last = LastDiffering(a, b, part.w, first);
-        if (top < 0) top = y;
-        bottom = y;
-        left = std::min(left, first);
-        right = std::max(right, last);
-    }
-    if (top < 0) return {};
-    return {part.x + left, top, right - left + 1, bottom - top + 1};
-}
-
-bool RowSame(const Surface& dst, const Surface& src, int y, int left, int right) {
-    return left >= right || !RowsDiffer(dst.Row(y) + left, src.Row(y) + left, right - left);
-}
-
-// Whether the two surfaces are the same in `area` outside `part`, which lies in it.
-bool SameAround(const Surface& dst, const Surface& src, const Rect& area, const Rect& part) {
-    const int right = area.x + area.w, partRight = part.x + part.w;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        bool inPart = y >= part.y && y < part.y + part.h;
-        bool same =
-            inPart ? RowSame(dst, src, y, area.x, part.x) && RowSame(dst, src, y, partRight, right)
-                   : RowSame(dst, src, y, area.x, right);
-        if (!same) return false;
-    }
-    return true;
-}
 
 // The 4 x 4 ordered-dither thresholds, 0 to 15, spread so that every 2 x 2 block
 // holds both low and high ones.
@@ -129,9 +38,7 @@ int DitherChannel(int v, int bits, int threshold) {
 
 constexpr std::uint16_t kMaskHighColor = 0x001F;
 
-// Beyond these many spots a surface merges them into fewer, larger ones; beyond
-// these many changed parts it keeps only their union.
-constexpr std::size_t kMaxSpots = 48, kMergedSpots = 16;
+// Beyond these many changed parts a surface keeps only their union.
 constexpr std::size_t kMaxChangedParts = 256;
 
 // The tiles of a row whose bits say whether they are on the base, and the bits
@@ -143,29 +50,12 @@ std::uint64_t ColumnMask(int first, int last) {
     return ones << first;
 }
 
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
-// What of `r` lies outside `hole`: up to four rectangles, added to `out`.
-void Subtract(const Rect& r, const Rect& hole, std::vector<Rect>& out) {
-    Rect in = r.Intersected(hole);
-    if (in.Empty()) {
-        out.push_back(r);
-        return;
-    }
-    const Rect pieces[] = {
-        {r.x, r.y, r.w, in.y - r.y},
-        {r.x, in.y + in.h, r.w, r.y + r.h - (in.y + in.h)},
-        {r.x, in.y, in.x - r.x, in.h},
-        {in.x + in.w, in.y, r.x + r.w - (in.x + in.w), in.h},
-    };
-    for (const Rect& piece : pieces)
-        if (!piece.Empty()) out.push_back(piece);
-}
-
 }  // namespace
+
+std::uint64_t parts::NextVersion() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
 
 std::uint16_t ToHighColorAt(std::uint32_t rgb, int x, int y) {
     int threshold = kBayer[y & (kDitherSize - 1)][x & (kDitherSize - 1)];
@@ -211,11 +101,18 @@ Surface::Surface(int width, int height, std::uint32_t backColour)
     contentVersion_ = version;
 }
 
+Surface::~Surface() {
+    // What it owed goes with it; a surface owing from it gets its copies first.
+    if (owedFrom_) owedFrom_->debtor_ = nullptr;
+    if (debtor_) debtor_->MakeOwedCopies(true);
+}
+
 void Surface::SetPicture(const Picture& picture) {
+    BeforeWriting({0, 0, width_, height_});
     std::fill(pixels_.begin(), pixels_.end(), back_);
     int w = std::min(width_, picture.width), h = std::min(height_, picture.height);
     for (int y = 0; y < h; ++y) {
-        std::uint16_t* row = Row(y);
+        std::uint16_t* row = SurfaceRows::Of(*this, y);
         for (int x = 0; x < w; ++x)
             row[x] = ToHighColorAt(picture.At(x, y), x, y);
     }
@@ -229,6 +126,8 @@ void Surface::SetPicture(const Picture& picture) {
 }
 
 void Surface::SetPicture(const Surface& picture) {
+    if (picture.owedFrom_) picture.MakeOwedCopies();
+    BeforeWriting({0, 0, width_, height_});
     if (&picture != this && base_ == &picture && wholeOnBase_ && BaseHolds()) {
         // Back to the base: only the spots drawn since differ from it.
         for (const Rect& spot : spots_) {
@@ -299,19 +198,31 @@ void Surface::Touched(const Rect& r) {
 
 void Surface::Fill(const Rect& r) {
     for (int y = r.y; y < r.y + r.h; ++y)
-        std::fill_n(Row(y) + r.x, r.w, back_);
+        std::fill_n(SurfaceRows::Of(*this, y) + r.x, r.w, back_);
     Touch(r);
 }
 
 void Surface::Touch(const Rect& r) {
     Rect clip = r.Intersected({0, 0, width_, height_});
     if (clip.Empty()) return;
-    Changed(clip);
-    Written(clip);
-    Touched(clip);
+    BeforeWriting(clip);
+    Marked(clip);
+}
+
+std::uint16_t* Surface::DrawOver(const Rect& r) {
+    BeforeWriting(r);
+    Marked(r);
+    return &pixels_[Index(0, r.y)];
+}
+
+void Surface::Marked(const Rect& r) {
+    Changed(r);
+    Written(r);
+    Touched(r);
 }
 
 Rect Surface::TakeChanged() {
+    if (owedFrom_) MakeOwedCopies();
     Rect r = changed_;
     changed_ = {};
     changedParts_.clear();
@@ -320,6 +231,7 @@ Rect Surface::TakeChanged() {
 }
 
 void Surface::TakeChanged(std::vector<Rect>& parts) {
+    if (owedFrom_) MakeOwedCopies();
     parts.clear();
     if (changed_.Empty()) return;
     if (changedWhole_) {
@@ -515,6 +427,8 @@ Rect CopyDiffering(Surface& dst, const Surface& src, const Rect& r, bool compare
     Rect clip =
         r.Intersected({0, 0, dst.width_, dst.height_}).Intersected({0, 0, src.width_, src.height_});
     if (clip.Empty() || &dst == &src) return {};
+    if (src.owedFrom_) src.MakeOwedCopies();
+    dst.BeforeWriting(clip);
     Rect differs = compare ? Differing(dst, src, clip) : clip;
     if (differs.Empty()) return {};
     CopyRows(dst, src, differs, 0, 0);
@@ -525,7 +439,14 @@ Rect CopyDiffering(Surface& dst, const Surface& src, const Rect& r, bool compare
 }
 
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
-    CopyWindow(dst, x, y, w, h, src, sx, sy);
+    if (x != sx || y != sy || &dst == &src) {
+        CopyWindow(dst, x, y, w, h, src, sx, sy);
+        return;
+    }
+    Rect window = Rect{x, y, w, h}
+                      .Intersected({0, 0, dst.Width(), dst.Height()})
+                      .Intersected({0, 0, src.Width(), src.Height()});
+    if (!window.Empty()) dst.Owe(src, window);
 }
 
 Rect CopyWindow(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
@@ -537,6 +458,8 @@ Rect CopyWindow(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     int bottom = std::min({h, dst.Height() - y, src.Height() - sy});
     if (right <= left || bottom <= top) return {};
     Rect window{x + left, y + top, right - left, bottom - top};
+    if (src.owedFrom_) src.MakeOwedCopies();
+    dst.BeforeWriting(window);
 
     if (x != sx || y != sy || &dst == &src) {
         // Tiles only line up for a copy to the same place: copy it all.

@@ -1,6 +1,8 @@
 // Persistent images, the plain copy between them, and sprites with a mask colour.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/image_list.h"
 #include "platform/surface.h"
 
@@ -113,6 +115,25 @@ INSTANTIATE_TEST_SUITE_P(Edges, BitBltClipping,
                                            BlitCase{-3, -4, -3, -4, 0, 0, 6, 5},
                                            BlitCase{15, 15, 15, 15, 15, 15, 19, 19},
                                            BlitCase{25, 2, 0, 0, 25, 2, 29, 11}));
+
+// A copy within one surface, onto a window it overlaps, moves the pixels as they
+// were before the copy, whichever way it goes.
+TEST(BitBlt, WithinOneSurfaceCopiesThePixelsAsTheyWere) {
+    for (int dy : {-3, 3}) {
+        for (int dx : {-2, 0, 2}) {
+            Surface s(12, 12);
+            for (int y = 0; y < 12; ++y)
+                for (int x = 0; x < 12; ++x)
+                    s.Row(y)[x] = static_cast<std::uint16_t>(y * 12 + x);
+            s.Touch({0, 0, 12, 12});
+            platform::BitBlt(s, 3 + dx, 3 + dy, 6, 6, s, 3, 3);
+            for (int y = 0; y < 6; ++y)
+                for (int x = 0; x < 6; ++x)
+                    ASSERT_EQ(s.At(3 + dx + x, 3 + dy + y), (3 + y) * 12 + 3 + x)
+                        << dx << "," << dy << " at " << x << "," << y;
+        }
+    }
+}
 
 TEST(ImageList, MaskIsKeyedOnTheSpritesOwn24BitPixels) {
     Picture sprite = Solid(2, 1, platform::kPureBlue);
@@ -325,6 +346,159 @@ TEST(CopyComparing, TheSamePixelsAgainChangeNothing) {
         EXPECT_EQ(stage.TakeChanged().Empty(), frame == 1);
     }
     EXPECT_EQ(stage.At(22, 14), platform::ToHighColor(0xFFEE00));
+}
+
+}  // namespace
+
+namespace {
+
+// A surface and the plain array that stands for it: what plain copies made at
+// once would leave in it.
+struct Modelled {
+    std::unique_ptr<Surface> surface;
+    std::vector<std::uint16_t> plain;
+    std::uint16_t back = 0;  // what shows beyond a smaller picture
+    int Width() const { return surface->Width(); }
+    int Height() const { return surface->Height(); }
+    std::uint16_t& At(int x, int y) { return plain[static_cast<std::size_t>(y * Width() + x)]; }
+    void Take(const Surface& s) {
+        plain.clear();
+        for (int y = 0; y < s.Height(); ++y)
+            for (int x = 0; x < s.Width(); ++x)
+                plain.push_back(s.At(x, y));
+    }
+};
+
+// Window copies to the same place are owed, and made later. Whatever happens to
+// either surface meanwhile (sprites drawn on the source, another source, pixels
+// read or written directly, a copy read from the owing surface, a chain of copies,
+// the source reset or gone), every pixel must come out as plain copies give it.
+TEST(OwedCopies, GiveThePixelsOfCopiesMadeAtOnce) {
+    constexpr int kW = 120, kH = 90;
+    Picture backdrop = Solid(kW, kH, 0);
+    for (std::size_t i = 0; i < backdrop.pixels.size(); ++i)
+        backdrop.pixels[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF;
+    Surface back(kW, kH);
+    back.SetPicture(backdrop);
+    // A picture of its own, like and unlike the backdrop: a surface given it
+    // knows no base until it is owed copies from one.
+    Picture scene = backdrop;
+    scene.width = kW - 7;
+    scene.height = kH - 3;
+    scene.pixels.resize(static_cast<std::size_t>(scene.width * scene.height));
+    for (int y = 0; y < scene.height; ++y)
+        for (int x = 0; x < scene.width; ++x)
+            scene.pixels[static_cast<std::size_t>(y * scene.width + x)] =
+                (x / 20 + y / 10) % 3 ? backdrop.At(x, y) : 0x00FF00;
+    auto made = [](int w, int h, std::uint32_t colour) {
+        Modelled m{std::make_unique<Surface>(w, h, colour), {}, platform::ToHighColor(colour)};
+        m.Take(*m.surface);
+        return m;
+    };
+    // Two buffers on the backdrop; two stages wider and shorter than it; a shown copy.
+    std::vector<Modelled> all;
+    all.push_back(made(kW, kH, 0));
+    all.push_back(made(kW, kH, 0));
+    all.push_back(made(kW + 30, kH - 10, 0x000000));
+    all.push_back(made(kW + 30, kH - 10, 0x336699));
+    all.push_back(made(kW + 30, kH - 10, 0));
+    for (int i = 0; i < 4; ++i) {
+        all[static_cast<std::size_t>(i)].surface->SetPicture(back);
+        all[static_cast<std::size_t>(i)].Take(*all[static_cast<std::size_t>(i)].surface);
+    }
+
+    platform::ImageList sprite(7, 5, platform::kPureBlue);
+    Picture spritePicture = Solid(7, 5, 0xFFEE00);
+    spritePicture.pixels[3] = platform::kPureBlue;
+    sprite.Add(spritePicture);
+    std::uint32_t seed = 4242;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    auto plainCopy = [](Modelled& dst, int x, int y, int w, int h, Modelled& src, int sx, int sy) {
+        std::vector<std::uint16_t> from = src.plain;  // the same surface may be both
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) {
+                int dx = x + i, dy = y + j, fx = sx + i, fy = sy + j;
+                if (dx < 0 || dy < 0 || dx >= dst.Width() || dy >= dst.Height()) continue;
+                if (fx < 0 || fy < 0 || fx >= src.Width() || fy >= src.Height()) continue;
+                dst.At(dx, dy) = from[static_cast<std::size_t>(fy * src.Width() + fx)];
+            }
+    };
+    for (int step = 0; step < 4000; ++step) {
+        Modelled& a = all[static_cast<std::size_t>(next(5))];
+        Modelled& b = all[static_cast<std::size_t>(next(5))];
+        int x = next(kW + 40) - 20, y = next(kH + 30) - 20, size = 5 + next(70);
+        switch (next(12)) {
+            case 0:
+            case 1:
+            case 2:  // a sprite drawn
+                sprite.Draw(1, *a.surface, static_cast<float>(x * 15), static_cast<float>(y * 15));
+                for (int j = 0; j < 5; ++j)
+                    for (int i = 0; i < 7; ++i)
+                        if (i + j * 7 != 3 && x + i >= 0 && x + i < a.Width() && y + j >= 0 &&
+                            y + j < a.Height())
+                            a.At(x + i, y + j) = platform::ToHighColorAt(0xFFEE00, i, j);
+                break;
+            case 3:
+            case 4:
+            case 5:
+            case 6:  // a window to the same place: owed
+                platform::BitBlt(*a.surface, x, y, size, size, *b.surface, x, y);
+                plainCopy(a, x, y, size, size, b, x, y);
+                break;
+            case 7: {  // a window elsewhere: made at once
+                int sx = next(kW) - 10, sy = next(kH) - 10;
+                platform::BitBlt(*a.surface, x, y, size, size, *b.surface, sx, sy);
+                plainCopy(a, x, y, size, size, b, sx, sy);
+                break;
+            }
+            case 8:  // back to the backdrop, or a picture of its own
+                if (next(3)) {
+                    a.surface->SetPicture(back);
+                    for (int j = 0; j < a.Height(); ++j)
+                        for (int i = 0; i < a.Width(); ++i)
+                            a.At(i, j) = i < kW && j < kH ? back.At(i, j) : a.back;
+                } else {
+                    a.surface->SetPicture(scene);
+                    for (int j = 0; j < a.Height(); ++j)
+                        for (int i = 0; i < a.Width(); ++i)
+                            a.At(i, j) = i < scene.width && j < scene.height
+                                             ? platform::ToHighColorAt(scene.At(i, j), i, j)
+                                             : a.back;
+                }
+                break;
+            case 9: {  // one pixel read, or written directly
+                int px = next(a.Width()), py = next(a.Height());
+                ASSERT_EQ(a.surface->At(px, py), a.At(px, py)) << step;
+                if (next(2)) {
+                    a.surface->Row(py)[px] = static_cast<std::uint16_t>(step);
+                    a.surface->Touch({px, py, 1, 1});
+                    a.At(px, py) = static_cast<std::uint16_t>(step);
+                }
+                break;
+            }
+            case 10: {  // what changed taken, as a refresh takes it
+                std::vector<platform::Rect> parts;
+                a.surface->TakeChanged(parts);
+                break;
+            }
+            default: {  // a surface made anew in the place of one that may be owed from
+                if (&a == &all[4]) break;
+                Modelled fresh = made(a.Width(), a.Height(), 0);
+                fresh.surface->SetPicture(back);
+                fresh.Take(*fresh.surface);
+                a = std::move(fresh);
+                break;
+            }
+        }
+        if (step % 7 != 6) continue;
+        for (Modelled& m : all)
+            for (int j = 0; j < m.Height(); ++j)
+                for (int i = 0; i < m.Width(); ++i)
+                    ASSERT_EQ(m.surface->At(i, j), m.At(i, j)) << step << " at " << i << "," << j;
+    }
 }
 
 }  // namespace
