@@ -176,6 +176,28 @@ TEST(ImageList, TwipPositionsGoToTheNearestPixelAndBadIndexesDrawNothing) {
 
 namespace {
 
+// The sprite the copy tests draw: 7 x 5 of one colour, its fourth pixel the mask
+// colour; and what drawing it at (x, y) gives in a plain array of w x h pixels,
+// written through `at`.
+struct TestSprite {
+    platform::ImageList list{7, 5, platform::kPureBlue};
+    TestSprite() {
+        Picture picture = Solid(7, 5, 0xFFEE00);
+        picture.pixels[3] = platform::kPureBlue;
+        list.Add(picture);
+    }
+    void Draw(Surface& surface, int x, int y) const {
+        list.Draw(1, surface, static_cast<float>(x * 15), static_cast<float>(y * 15));
+    }
+    template <typename At>
+    static void DrawPlain(int x, int y, int w, int h, At at) {
+        for (int j = 0; j < 5; ++j)
+            for (int i = 0; i < 7; ++i)
+                if (i + j * 7 != 3 && x + i >= 0 && x + i < w && y + j >= 0 && y + j < h)
+                    at(x + i, y + j) = platform::ToHighColorAt(0xFFEE00, i, j);  // its own dither
+    }
+};
+
 // A copy may skip what the destination already holds; whatever the order of draws,
 // resets and copies, the pixels must come out as plain copies would give them.
 TEST(CopySkipping, GivesTheSamePixelsAsPlainCopies) {
@@ -201,10 +223,7 @@ TEST(CopySkipping, GivesTheSamePixelsAsPlainCopies) {
         for (int x = 0; x < kW + 30; ++x)
             refAt(refStage, kW + 30, x, y) = x < kW ? back.At(x, y) : 0;
 
-    platform::ImageList sprite(7, 5, platform::kPureBlue);
-    Picture spritePicture = Solid(7, 5, 0xFFEE00);
-    spritePicture.pixels[3] = platform::kPureBlue;
-    sprite.Add(spritePicture);
+    TestSprite sprite;
     std::uint32_t seed = 12345;
     auto next = [&](int n) {
         seed = seed * 1103515245u + 12345u;
@@ -214,13 +233,11 @@ TEST(CopySkipping, GivesTheSamePixelsAsPlainCopies) {
         int op = next(10);
         int x = next(kW + 40) - 20, y = next(kH + 30) - 20;
         if (op < 4) {  // a sprite into the buffer
-            sprite.Draw(1, buffer, static_cast<float>(x * 15), static_cast<float>(y * 15));
-            for (int j = 0; j < 5; ++j)
-                for (int i = 0; i < 7; ++i)
-                    if (i + j * 7 != 3 && x + i >= 0 && x + i < kW && y + j >= 0 && y + j < kH)
-                        refAt(refBuffer, kW, x + i, y + j) =
-                            platform::ToHighColorAt(0xFFEE00, i, j);  // its own dither
-        } else if (op < 8) {                                          // a window to the stage
+            sprite.Draw(buffer, x, y);
+            TestSprite::DrawPlain(x, y, kW, kH, [&](int i, int j) -> std::uint16_t& {
+                return refAt(refBuffer, kW, i, j);
+            });
+        } else if (op < 8) {  // a window to the stage
             int size = 5 + next(60);
             platform::BitBlt(stage, x, y, size, size, buffer, x, y);
             for (int j = std::max(0, y); j < std::min(y + size, kH - 10); ++j)
@@ -407,10 +424,7 @@ TEST(OwedCopies, GiveThePixelsOfCopiesMadeAtOnce) {
         all[static_cast<std::size_t>(i)].Take(*all[static_cast<std::size_t>(i)].surface);
     }
 
-    platform::ImageList sprite(7, 5, platform::kPureBlue);
-    Picture spritePicture = Solid(7, 5, 0xFFEE00);
-    spritePicture.pixels[3] = platform::kPureBlue;
-    sprite.Add(spritePicture);
+    TestSprite sprite;
     std::uint32_t seed = 4242;
     auto next = [&](int n) {
         seed = seed * 1103515245u + 12345u;
@@ -434,12 +448,9 @@ TEST(OwedCopies, GiveThePixelsOfCopiesMadeAtOnce) {
             case 0:
             case 1:
             case 2:  // a sprite drawn
-                sprite.Draw(1, *a.surface, static_cast<float>(x * 15), static_cast<float>(y * 15));
-                for (int j = 0; j < 5; ++j)
-                    for (int i = 0; i < 7; ++i)
-                        if (i + j * 7 != 3 && x + i >= 0 && x + i < a.Width() && y + j >= 0 &&
-                            y + j < a.Height())
-                            a.At(x + i, y + j) = platform::ToHighColorAt(0xFFEE00, i, j);
+                sprite.Draw(*a.surface, x, y);
+                TestSprite::DrawPlain(x, y, a.Width(), a.Height(),
+                                      [&](int i, int j) -> std::uint16_t& { return a.At(i, j); });
                 break;
             case 3:
             case 4:
