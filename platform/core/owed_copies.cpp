@@ -41,12 +41,6 @@ Room& TheRoom() {
     return room;
 }
 
-std::uint64_t ColumnBits(int first, int last) {
-    int n = last - first + 1;
-    std::uint64_t ones = n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
-    return ones << first;
-}
-
 }  // namespace
 
 template <typename OwedPiece, typename OtherPiece>
@@ -219,14 +213,14 @@ void Surface::MakeOwedOnBase(const Surface& src, std::span<const Owed> owed) {
     };
     if (!wholeOnBase_) {
         const Rect bounds{0, 0, width_, height_}, baseBounds{0, 0, base.width_, base.height_};
-        const int columns = std::min(TileColumns(), 64);
+        const int columns = std::min(TileColumns(), kMaskedColumns);
         for (const Owed& entry : owed) {
             if (!entry.window) continue;
             const Rect& w = entry.area;
             const int first = w.x / tw, last = std::min((w.x + w.w - 1) / tw, columns - 1);
             for (int ty = w.y / th; ty <= (w.y + w.h - 1) / th && first <= last; ++ty) {
                 std::uint64_t& offRow = rowOffBase_[static_cast<std::size_t>(ty)];
-                for (std::uint64_t off = offRow & ColumnBits(first, last); off != 0;
+                for (std::uint64_t off = offRow & ColumnMask(first, last); off != 0;
                      off &= off - 1) {
                     const int tx = std::countr_zero(off);
                     // Owed windows lie inside the source, which is the base's size:
@@ -244,10 +238,10 @@ void Surface::MakeOwedOnBase(const Surface& src, std::span<const Owed> owed) {
         }
         // Tiles beyond the bits' reach stay off the base: their owed parts are
         // looked at whole.
-        if (TileColumns() > 64) {
+        if (TileColumns() > kMaskedColumns) {
             for (const Owed& entry : owed) {
                 if (!entry.window) continue;
-                Rect beyond = entry.area.Intersected({64 * tw, 0, width_, height_});
+                Rect beyond = entry.area.Intersected({kMaskedColumns * tw, 0, width_, height_});
                 SplitByOwed(owed, beyond, copy, nothing);
             }
         }

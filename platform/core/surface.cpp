@@ -41,15 +41,6 @@ constexpr std::uint16_t kMaskHighColor = 0x001F;
 // Beyond these many changed parts a surface keeps only their union.
 constexpr std::size_t kMaxChangedParts = 256;
 
-// The tiles of a row whose bits say whether they are on the base, and the bits
-// of columns `first` to `last` of them.
-constexpr int kMaskedColumns = 64;
-std::uint64_t ColumnMask(int first, int last) {
-    int n = last - first + 1;
-    std::uint64_t ones = n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
-    return ones << first;
-}
-
 }  // namespace
 
 std::uint64_t parts::NextVersion() {

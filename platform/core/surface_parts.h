@@ -27,6 +27,15 @@ std::uint64_t NextVersion();
 // Beyond these many spots a surface merges them into fewer, larger ones.
 inline constexpr std::size_t kMaxSpots = 48, kMergedSpots = 16;
 
+// The tiles of a row whose bits say whether they are on the base, and the bits
+// of columns `first` to `last` of them.
+inline constexpr int kMaskedColumns = 64;
+inline std::uint64_t ColumnMask(int first, int last) {
+    int n = last - first + 1;
+    std::uint64_t ones = n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+    return ones << first;
+}
+
 inline bool Inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;

@@ -58,18 +58,17 @@ std::vector<ReadAhead>& ReadAheadFiles() {
     return files;
 }
 
-// Keeps `bytes`, read from `path`, if the file is still the one `before` saw.
-void KeepReadAhead(const std::string& path, const std::optional<FileKey>& before,
-                   std::vector<std::byte> bytes) {
-    if (before && KeyOf(path) == before) ReadAheadFiles().push_back({*before, std::move(bytes)});
-}
-
-void ReadAheadFile(const std::string& path) {
+// Reads the file at `path` ahead; returns its bytes as kept, or nullptr when it
+// could not be read or changed meanwhile (it is then read, and reported, when
+// loaded). The bytes stay where they are until the next file is read ahead.
+const std::vector<std::byte>* ReadAheadFile(const std::string& path) {
     std::optional<FileKey> before = KeyOf(path);
     std::vector<std::byte> bytes;
-    std::string why;  // a file that cannot be read is read, and reported, when loaded
-    if (before && ReadRegularFile(path, kMaxWaveFileBytes, bytes, why))
-        KeepReadAhead(path, before, std::move(bytes));
+    std::string why;
+    if (!before || !ReadRegularFile(path, kMaxWaveFileBytes, bytes, why)) return nullptr;
+    if (KeyOf(path) != before) return nullptr;
+    ReadAheadFiles().push_back({*before, std::move(bytes)});
+    return &ReadAheadFiles().back().bytes;
 }
 
 // The bytes of the file at `path` if they were read ahead and it has not changed.
@@ -226,13 +225,8 @@ Opened OpenMixer(const WaveFormat& format) {
 // file is kept as read ahead.
 WaveFormat FormatOf(const std::string& path) {
     WaveFormat format;
-    std::optional<FileKey> before = KeyOf(path);
-    std::vector<std::byte> file;
-    std::string why;
-    if (!before || !ReadRegularFile(path, kMaxWaveFileBytes, file, why) ||
-        !WaveFileProblem(file, &format).empty())
-        return kDefaultFormat;
-    KeepReadAhead(path, before, std::move(file));
+    const std::vector<std::byte>* file = ReadAheadFile(path);
+    if (!file || !WaveFileProblem(*file, &format).empty()) return kDefaultFormat;
     return format;
 }
 
