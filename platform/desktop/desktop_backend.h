@@ -2,9 +2,11 @@
 // system is SdlSounds (sdl_sound.h).
 #pragma once
 
+#include <QEventLoop>
 #include <QSocketNotifier>
 
 #include <memory>
+#include <optional>
 
 #include "platform/qt/qt_backend.h"
 
@@ -36,12 +38,21 @@ class DesktopBackend : public qt::QtBackend {
   protected:
     // The monotonic clock's reading now, in ms.
     static std::int32_t ReadClock();
-    // Runs in each yield after its wait and its events, before its timers tick.
-    virtual void BeforeTimers() {}
+    // Runs in each yield after its wait and its events, before its timers tick at
+    // `reading`, the clock's reading that the yield gives the game.
+    virtual void BeforeTimers(std::int32_t /*reading*/) {}
 
   private:
+    // A waiting yield's wait, until the deadline or an event. True when it has
+    // delivered the events it waited for; a wait that lets ticks come due holds
+    // back the player's input, and leaves the ticks to be caught up.
+    bool Wait(std::int32_t deadline);
+    // Delivers the next tick the last wait let come due, if there is one.
+    bool CatchUpATick();
     // Waits in Qt's event wait until an event comes or the clock reaches `wakeNs`.
-    void WaitForEvents(std::int64_t wakeNs);
+    void WaitForEvents(std::int64_t wakeNs, QEventLoop::ProcessEventsFlags flags);
+    // Ticks the timers due at `reading`.
+    void EndYield(std::int32_t reading);
 
     std::string commandLine_;
     // The wake of a waiting yield: a timer descriptor that Qt's event wait watches.
@@ -50,6 +61,12 @@ class DesktopBackend : public qt::QtBackend {
     // A stop signal wakes the wait, and ends the run.
     std::unique_ptr<QSocketNotifier> stop_;
     std::uint64_t yields_ = 0;
+    // After a wait that let ticks come due: the reading it began at, and the one it
+    // ended at, before which each tick gets a yield of its own. `tickReading_` is
+    // the clock meanwhile.
+    std::int32_t waitedFrom_ = 0;
+    std::optional<std::int32_t> catchUpTo_;
+    std::optional<std::int32_t> tickReading_;
 };
 
 }  // namespace platform::desktop

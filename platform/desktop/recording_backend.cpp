@@ -58,8 +58,8 @@ void RecordingBackend::Yield(bool mayWait, std::int32_t deadline) {
     if (input_) input_->performing = performing;
 }
 
-void RecordingBackend::BeforeTimers() {
-    now_ = ReadClock();
+void RecordingBackend::BeforeTimers(std::int32_t reading) {
+    now_ = reading;
     if (writer_) {
         writer_->Yield(Elapsed());
         CheckRecording();

@@ -35,7 +35,7 @@ class RecordingBackend : public DesktopBackend {
     [[noreturn]] void EndProgram() override;
 
   protected:
-    void BeforeTimers() override;
+    void BeforeTimers(std::int32_t reading) override;
 
   private:
     // The player's input: performed, and recorded first.

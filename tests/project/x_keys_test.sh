@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The player's keys through a real X server (a virtual screen, no window manager):
+# each key reaches the game while its frames wait, though a frame's wait lets the
+# arms' ticks come due and holds the keys back until they are through; a burst of
+# throws is recorded in order among those ticks, so the runner's replay of the
+# recording writes exactly the desktop's own trace.
+set -euo pipefail
+game=$1
+sim=$2
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  for log in game xvfb replay.err; do
+    [ -s "$work/$log" ] && sed "s/^/  $log: /" "$work/$log"
+  done
+  exit 1
+}
+
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1024x768x16 -nolisten tcp -noreset > "$work/xvfb" 2>&1 &
+pids+=($!)
+read -r -t 10 -u "$fd" display || fail "Xvfb did not start"
+export DISPLAY=:$display XDG_CONFIG_HOME=$work/config
+
+SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$game" --record "$work/run.txt" \
+  --trace "$work/trace.txt" > "$work/game" 2>&1 &
+game_pid=$!
+pids+=($game_pid)
+
+# The recording is written out at every yield: a key the game has taken is there.
+keys_taken() { grep -c '^[0-9]* key ' "$work/run.txt" 2>/dev/null || true; }
+# Waits up to 20 s (a busy machine) for the game to have taken `$1` keys.
+comes_to_keys() {
+  for _ in $(seq 100); do
+    [ "$(keys_taken)" -ge "$1" ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+    sleep 0.2
+  done
+  return 1
+}
+window_up() {
+  for _ in $(seq 200); do
+    xdotool search --onlyvisible "$@" > /dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+window_up --class jonglara || fail "no splash window"
+sleep 0.5
+# No window manager: the key goes to the window under the pointer. Every window of
+# the game is centred on the screen.
+xdotool mousemove 512 384
+xdotool key Return
+comes_to_keys 1 || fail "Return did not reach the splash"
+window_up --name 'Stage Edition' || fail "Return did not begin"
+sleep 1
+
+# One key at a time, each waited for: the stage is still, and nothing else comes
+# from the window system to take a held key along.
+taken=1
+for key in Escape Escape space space z m; do
+  xdotool key "$key"
+  taken=$((taken + 1))
+  comes_to_keys "$taken" || fail "$key did not reach the game (keys taken: $(keys_taken))"
+  sleep 0.3
+done
+
+# Throws as fast as a player's, among the arms' ticks.
+for _ in $(seq 30); do
+  xdotool key z m
+  sleep 0.02
+done
+taken=$((taken + 60))
+comes_to_keys "$taken" || fail "the throws did not all reach the game (keys taken: $(keys_taken))"
+sleep 0.5
+kill -TERM "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+
+grep -q '"event":"show","window":"frmPaused"' "$work/trace.txt" || fail "Escape showed no pause"
+grep -q '"event":"close","window":"frmPaused"' "$work/trace.txt" || fail "Escape did not go on"
+"$sim" --replay "$work/run.txt" > "$work/replay.txt" 2> "$work/replay.err" \
+  || fail "the replay failed"
+# The replay goes on to the recording's end, a line the stopped desktop never wrote.
+lines=$(wc -l < "$work/trace.txt")
+head -n "$lines" "$work/replay.txt" | cmp -s - "$work/trace.txt" \
+  || fail "the replay differs from the desktop's trace: $(head -n "$lines" "$work/replay.txt" \
+    | diff - "$work/trace.txt" | head -5)"
+echo ok
