@@ -16,4 +16,9 @@ namespace platform {
 bool ReadRegularFile(const std::string& path, std::uint64_t limit, std::vector<std::byte>& bytes,
                      std::string& why);
 
+// The first `headBytes` bytes of the same file (fewer when it is shorter) into
+// `head`, and its size; refused as ReadRegularFile refuses it.
+bool ReadRegularFileHead(const std::string& path, std::uint64_t limit, std::size_t headBytes,
+                         std::vector<std::byte>& head, std::uint64_t& size, std::string& why);
+
 }  // namespace platform

@@ -33,31 +33,44 @@ std::string TagAt(std::span<const std::byte> b, std::size_t at) {
 
 }  // namespace
 
-std::string WaveFileProblem(std::span<const std::byte> file, WaveFormat* formatOut,
-                            std::span<const std::byte>* samplesOut) {
+namespace {
+
+// The walk over the chunks of a file of `size` bytes whose first bytes are `head`:
+// what is wrong, or "" when it is a sound file, its sound data `dataSize` bytes
+// from `dataAt`. Sets `pastHead`, and stops, where it would look past `head`.
+std::string Walk(std::span<const std::byte> head, std::uint64_t size, WaveFormat* formatOut,
+                 std::uint64_t& dataAt, std::uint64_t& dataSize, bool& pastHead) {
     constexpr std::size_t kHeader = 12, kChunkHeader = 8;
-    if (file.size() < kHeader) return "too short for a WAV file";
-    if (!Tag(file, 0, "RIFF") || !Tag(file, 8, "WAVE")) return "not a RIFF WAVE file";
-    std::uint64_t riffEnd = std::uint64_t{Le32(file, 4)} + 8;
-    if (riffEnd > file.size()) {
+    if (size < kHeader) return "too short for a WAV file";
+    auto within = [&](std::uint64_t at, std::uint64_t n) {
+        pastHead = at + n > head.size();
+        return !pastHead;
+    };
+    if (!within(0, kHeader)) return {};
+    if (!Tag(head, 0, "RIFF") || !Tag(head, 8, "WAVE")) return "not a RIFF WAVE file";
+    std::uint64_t riffEnd = std::uint64_t{Le32(head, 4)} + 8;
+    if (riffEnd > size) {
         return "its header claims " + std::to_string(riffEnd) + " bytes, the file holds " +
-               std::to_string(file.size());
+               std::to_string(size);
     }
     bool haveFormat = false;
     std::uint32_t frameBytes = 0;
-    for (std::size_t at = kHeader; at + kChunkHeader <= riffEnd;) {
-        std::string tag = TagAt(file, at);
-        std::uint64_t size = Le32(file, at + 4);
-        std::uint64_t end = at + kChunkHeader + size;
+    for (std::uint64_t at = kHeader; at + kChunkHeader <= riffEnd;) {
+        if (!within(at, kChunkHeader)) return {};
+        std::string tag = TagAt(head, static_cast<std::size_t>(at));
+        std::uint64_t chunk = Le32(head, static_cast<std::size_t>(at) + 4);
+        std::uint64_t end = at + kChunkHeader + chunk;
         if (end > riffEnd) {
-            return "chunk '" + tag + "' claims " + std::to_string(size) +
+            return "chunk '" + tag + "' claims " + std::to_string(chunk) +
                    " bytes, past the end of the file";
         }
         if (tag == "fmt ") {
-            if (size < 16) return "its format chunk is too short";
-            std::uint16_t format = Le16(file, at + 8), channels = Le16(file, at + 10);
-            std::uint32_t rate = Le32(file, at + 12);
-            std::uint16_t bits = Le16(file, at + 22);
+            if (chunk < 16) return "its format chunk is too short";
+            if (!within(at, kChunkHeader + 16)) return {};
+            auto i = static_cast<std::size_t>(at);
+            std::uint16_t format = Le16(head, i + 8), channels = Le16(head, i + 10);
+            std::uint32_t rate = Le32(head, i + 12);
+            std::uint16_t bits = Le16(head, i + 22);
             if (format != 1) return "not PCM (format " + std::to_string(format) + ")";
             if (channels < 1 || channels > 2) return "not mono or stereo";
             if (bits != 8 && bits != 16) return "neither 8 nor 16 bits a sample";
@@ -67,14 +80,35 @@ std::string WaveFileProblem(std::span<const std::byte> file, WaveFormat* formatO
             if (formatOut) *formatOut = {static_cast<int>(rate), channels, bits};
         } else if (tag == "data") {
             if (!haveFormat) return "sound data before its format";
-            if (size == 0) return "no sound in it";
-            if (size % frameBytes != 0) return "sound data cut inside a sample";
-            if (samplesOut) *samplesOut = file.subspan(at + kChunkHeader, size);
+            if (chunk == 0) return "no sound in it";
+            if (chunk % frameBytes != 0) return "sound data cut inside a sample";
+            dataAt = at + kChunkHeader;
+            dataSize = chunk;
             return {};
         }
-        at = static_cast<std::size_t>(end + (size & 1));  // chunks are padded to even sizes
+        at = end + (chunk & 1);  // chunks are padded to even sizes
     }
     return "no sound data in it";
+}
+
+}  // namespace
+
+std::string WaveFileProblem(std::span<const std::byte> file, WaveFormat* formatOut,
+                            std::span<const std::byte>* samplesOut) {
+    std::uint64_t dataAt = 0, dataSize = 0;
+    bool pastHead = false;
+    std::string problem = Walk(file, file.size(), formatOut, dataAt, dataSize, pastHead);
+    if (problem.empty() && samplesOut) *samplesOut = file.subspan(dataAt, dataSize);
+    return problem;
+}
+
+std::optional<std::string> WaveHeadProblem(std::span<const std::byte> head, std::uint64_t size,
+                                           WaveFormat* formatOut) {
+    std::uint64_t dataAt = 0, dataSize = 0;
+    bool pastHead = false;
+    std::string problem = Walk(head, size, formatOut, dataAt, dataSize, pastHead);
+    if (pastHead) return std::nullopt;
+    return problem;
 }
 
 }  // namespace platform

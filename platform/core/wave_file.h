@@ -4,12 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
 namespace platform {
 
-// The largest sound file the game reads: its own are under 1.2 MB, and 64 MiB holds
+// The largest sound file the game reads: its own are under 13 MB, and 64 MiB holds
 // six minutes of CD-quality stereo. Anything larger is refused before it is read.
 constexpr std::uint64_t kMaxWaveFileBytes = std::uint64_t{64} << 20;
 
@@ -27,5 +28,11 @@ struct WaveFormat {
 // bytes of its sound data (whole sample frames, inside `file`).
 std::string WaveFileProblem(std::span<const std::byte> file, WaveFormat* formatOut = nullptr,
                             std::span<const std::byte>* samplesOut = nullptr);
+
+// The same check made on the first bytes of a file of `size` bytes, which is
+// enough where they reach the start of its sound data: the same answer then, and
+// nullopt when they do not reach it.
+std::optional<std::string> WaveHeadProblem(std::span<const std::byte> head, std::uint64_t size,
+                                           WaveFormat* formatOut = nullptr);
 
 }  // namespace platform

@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <thread>
@@ -50,38 +52,84 @@ struct ReadAhead {
     std::vector<std::byte> bytes;
 };
 
-// The sound files read while the program started, until the first device takes
-// them. Written by the opening thread alone, and read only once it has ended:
-// a device exists only after SdlSounds::Open joined it.
-std::vector<ReadAhead>& ReadAheadFiles() {
-    static std::vector<ReadAhead> files;
-    return files;
+// The sound files read on the opening thread while the program starts, until the
+// first device takes them. The thread puts each in as it is read; the game takes
+// them, waiting for one that is still to come.
+class ReadAheadStore {
+  public:
+    // The files the thread is about to read, in order.
+    void Expect(std::vector<std::string> paths) {
+        std::lock_guard lock(mutex_);
+        coming_ = std::move(paths);
+        dropped_ = false;
+    }
+    // The thread is through with `path`: `file` is what it read, if it could.
+    void Put(const std::string& path, std::optional<ReadAhead> file) {
+        std::lock_guard lock(mutex_);
+        std::erase(coming_, path);
+        if (file && !dropped_) files_.push_back(std::move(*file));
+        put_.notify_all();
+    }
+    // Whether `path` is still to be read, so that a load need not wait for it.
+    bool Coming(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        return std::find(coming_.begin(), coming_.end(), path) != coming_.end();
+    }
+    // The bytes of the file at `path` if they were read ahead and it is still the
+    // file `key` tells; waits for it while it is still to come.
+    bool Take(const std::string& path, const std::optional<FileKey>& key,
+              std::vector<std::byte>& bytes) {
+        std::unique_lock lock(mutex_);
+        put_.wait(lock,
+                  [&] { return std::find(coming_.begin(), coming_.end(), path) == coming_.end(); });
+        auto it = std::find_if(files_.begin(), files_.end(),
+                               [&](const ReadAhead& file) { return key && file.key == *key; });
+        if (it == files_.end()) return false;
+        bytes = std::move(it->bytes);
+        files_.erase(it);
+        return true;
+    }
+    // For the device that is closing alone: what the thread reads from now on is
+    // dropped, and nobody waits for it.
+    void Drop() {
+        std::lock_guard lock(mutex_);
+        dropped_ = true;
+        coming_.clear();
+        files_.clear();
+        put_.notify_all();
+    }
+    bool Dropped() {
+        std::lock_guard lock(mutex_);
+        return dropped_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable put_;
+    std::vector<std::string> coming_;
+    std::vector<ReadAhead> files_;
+    bool dropped_ = false;
+};
+
+ReadAheadStore& ReadAheadFiles() {
+    static ReadAheadStore store;
+    return store;
 }
 
-// Reads the file at `path` ahead; returns its bytes as kept, or nullptr when it
-// could not be read or changed meanwhile (it is then read, and reported, when
-// loaded). The bytes stay where they are until the next file is read ahead.
-const std::vector<std::byte>* ReadAheadFile(const std::string& path) {
+// Reads the file at `path` as it is on disk, or nothing when it could not be read
+// or changed meanwhile (it is then read, and reported, when loaded).
+std::optional<ReadAhead> ReadFileAhead(const std::string& path) {
     std::optional<FileKey> before = KeyOf(path);
     std::vector<std::byte> bytes;
     std::string why;
-    if (!before || !ReadRegularFile(path, kMaxWaveFileBytes, bytes, why)) return nullptr;
-    if (KeyOf(path) != before) return nullptr;
-    ReadAheadFiles().push_back({*before, std::move(bytes)});
-    return &ReadAheadFiles().back().bytes;
+    if (!before || !ReadRegularFile(path, kMaxWaveFileBytes, bytes, why)) return std::nullopt;
+    if (KeyOf(path) != before) return std::nullopt;
+    return ReadAhead{*before, std::move(bytes)};
 }
 
 // The bytes of the file at `path` if they were read ahead and it has not changed.
 bool TakeReadAhead(const std::string& path, std::vector<std::byte>& bytes) {
-    std::vector<ReadAhead>& files = ReadAheadFiles();
-    if (files.empty()) return false;
-    std::optional<FileKey> key = KeyOf(path);
-    auto it = std::find_if(files.begin(), files.end(),
-                           [&](const ReadAhead& file) { return key && file.key == *key; });
-    if (it == files.end()) return false;
-    bytes = std::move(it->bytes);
-    files.erase(it);
-    return true;
+    return ReadAheadFiles().Take(path, KeyOf(path), bytes);
 }
 
 // Mixer channels, one per live buffer, reused when a buffer is released.
@@ -104,19 +152,48 @@ class Channels {
     std::vector<bool> used_;
 };
 
+// Whether samples of `format` are the mixer's own, to be played as they lie.
+bool MixersOwn(const WaveFormat& format) {
+    int rate = 0, channels = 0;
+    Uint16 sampleFormat = 0;
+    if (Mix_QuerySpec(&rate, &sampleFormat, &channels) == 0) return false;
+    bool sameSamples = (format.bits == 16 && sampleFormat == AUDIO_S16LSB) ||
+                       (format.bits == 8 && sampleFormat == AUDIO_U8);
+    return sameSamples && rate == format.rate && channels == format.channels;
+}
+
+// Says on standard error why the sound file (`shown`) cannot be played.
+void TellUnplayable(const std::string& shown, const std::string& problem) {
+    std::fprintf(stderr, "jonglara: %s is not a sound file the game can play: %s\n", shown.c_str(),
+                 problem.c_str());
+}
+
+// A sound file loaded while it was still being read ahead, to be taken whole when
+// it first plays: the file at `path` that `key` tells.
+struct LaterSamples {
+    std::string path;
+    std::optional<FileKey> key;
+};
+
 class MixerBuffer : public SoundBuffer {
   public:
     // `file` holds the chunk's samples when the chunk was made on them in place.
     MixerBuffer(Mix_Chunk* chunk, Channels& channels, std::vector<std::byte> file = {})
         : chunk_(chunk), channels_(channels), channel_(channels.Take()), file_(std::move(file)) {}
+    MixerBuffer(LaterSamples later, Channels& channels)
+        : chunk_(nullptr),
+          channels_(channels),
+          channel_(channels.Take()),
+          later_(std::move(later)) {}
     ~MixerBuffer() override {
         Mix_HaltChannel(channel_);
-        Mix_FreeChunk(chunk_);
+        if (chunk_) Mix_FreeChunk(chunk_);
         channels_.Give(channel_);
     }
     // A play starts from the beginning, so a cue pressed twice starts over; only
     // music that is looping already goes on, without a seam.
     bool Play(bool looping) override {
+        if (!chunk_ && !TakeLaterSamples()) return false;
         if (looping && looping_ && Mix_Playing(channel_)) return true;
         looping_ = looping;
         return Mix_PlayChannel(channel_, chunk_, looping ? -1 : 0) == channel_;
@@ -128,27 +205,54 @@ class MixerBuffer : public SoundBuffer {
     }
 
   private:
+    // The samples of a file loaded while it was being read ahead: the bytes read
+    // ahead if it is the file that was loaded, else the file as it is now, which
+    // must still be a sound file at the mixer's format.
+    bool TakeLaterSamples() {
+        if (!later_) return false;  // tried already
+        LaterSamples later = std::move(*later_);
+        later_.reset();
+        std::string shown = Printable(later.path);
+        std::vector<std::byte> file;
+        if (std::string why; !ReadAheadFiles().Take(later.path, later.key, file) &&
+                             !ReadRegularFile(later.path, kMaxWaveFileBytes, file, why)) {
+            std::fprintf(stderr, "jonglara: cannot read the sound file %s: %s\n", shown.c_str(),
+                         why.c_str());
+            return false;
+        }
+        WaveFormat format;
+        std::span<const std::byte> samples;
+        std::string problem = WaveFileProblem(file, &format, &samples);
+        if (problem.empty() && !MixersOwn(format)) problem = "it changed to another format";
+        if (!problem.empty()) {
+            TellUnplayable(shown, problem);
+            return false;
+        }
+        auto* start = reinterpret_cast<Uint8*>(const_cast<std::byte*>(samples.data()));
+        chunk_ = Mix_QuickLoad_RAW(start, static_cast<Uint32>(samples.size()));
+        file_ = std::move(file);
+        return chunk_ != nullptr;
+    }
+
     Mix_Chunk* chunk_;
     Channels& channels_;
     int channel_;
     bool looping_ = false;
     std::vector<std::byte> file_;
+    std::optional<LaterSamples> later_;
 };
 
-// Whether samples of `format` are the mixer's own, to be played as they lie.
-bool MixersOwn(const WaveFormat& format) {
-    int rate = 0, channels = 0;
-    Uint16 sampleFormat = 0;
-    if (Mix_QuerySpec(&rate, &sampleFormat, &channels) == 0) return false;
-    bool sameSamples = (format.bits == 16 && sampleFormat == AUDIO_S16LSB) ||
-                       (format.bits == 8 && sampleFormat == AUDIO_U8);
-    return sameSamples && rate == format.rate && channels == format.channels;
-}
+// How much of a file is read to check it as far as its sound data begins.
+constexpr std::size_t kHeadBytes = 4096;
+
+// Ends the opening started ahead, once the device it opened closes.
+void JoinEarlyOpening();
 
 class MixerDevice : public SoundDevice {
   public:
     ~MixerDevice() override {
-        ReadAheadFiles().clear();  // for this device alone
+        ReadAheadFiles().Drop();  // for this device alone
+        JoinEarlyOpening();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -156,6 +260,7 @@ class MixerDevice : public SoundDevice {
                                                       const std::string& gamePath) override {
         std::string path = NativePath(gamePath);
         std::string shown = Printable(path);
+        if (std::unique_ptr<SoundBuffer> buffer; LoadAhead(path, shown, buffer)) return buffer;
         std::vector<std::byte> file;
         if (std::string why;
             !TakeReadAhead(path, file) && !ReadRegularFile(path, kMaxWaveFileBytes, file, why)) {
@@ -166,13 +271,11 @@ class MixerDevice : public SoundDevice {
         WaveFormat format;
         std::span<const std::byte> samples;
         if (std::string problem = WaveFileProblem(file, &format, &samples); !problem.empty()) {
-            std::fprintf(stderr, "jonglara: %s is not a sound file the game can play: %s\n",
-                         shown.c_str(), problem.c_str());
+            TellUnplayable(shown, problem);
             return nullptr;
         }
         // At the mixer's own format (the game's files are), the chunk is made on the
-        // samples where they were read: no second copy of a long theme, and no wait
-        // for one before the first window.
+        // samples where they were read: no second copy of a long theme.
         if (MixersOwn(format)) {
             auto* start = reinterpret_cast<Uint8*>(const_cast<std::byte*>(samples.data()));
             if (Mix_Chunk* chunk = Mix_QuickLoad_RAW(start, static_cast<Uint32>(samples.size())))
@@ -188,6 +291,33 @@ class MixerDevice : public SoundDevice {
     }
 
   private:
+    // A file still being read ahead at the mixer's own format is checked as far as
+    // its sound data begins, and takes its samples when it first plays: the first
+    // window does not wait for the sound bank's reading. False when the load needs
+    // the whole file (read ahead or not, at another format, or unreadable, which
+    // the whole read reports).
+    bool LoadAhead(const std::string& path, const std::string& shown,
+                   std::unique_ptr<SoundBuffer>& buffer) {
+        if (!ReadAheadFiles().Coming(path)) return false;
+        std::optional<FileKey> key = KeyOf(path);
+        std::vector<std::byte> head;
+        std::uint64_t size = 0;
+        std::string why;
+        if (!key || !ReadRegularFileHead(path, kMaxWaveFileBytes, kHeadBytes, head, size, why))
+            return false;
+        WaveFormat format;
+        std::optional<std::string> problem = WaveHeadProblem(head, size, &format);
+        if (!problem || KeyOf(path) != key) return false;
+        if (!problem->empty()) {
+            TellUnplayable(shown, *problem);
+            buffer = nullptr;
+            return true;
+        }
+        if (!MixersOwn(format)) return false;
+        buffer = std::make_unique<MixerBuffer>(LaterSamples{path, key}, channels_);
+        return true;
+    }
+
     Channels channels_;
 };
 
@@ -225,8 +355,9 @@ Opened OpenMixer(const WaveFormat& format) {
 // file is kept as read ahead.
 WaveFormat FormatOf(const std::string& path) {
     WaveFormat format;
-    const std::vector<std::byte>* file = ReadAheadFile(path);
-    if (!file || !WaveFileProblem(*file, &format).empty()) return kDefaultFormat;
+    std::optional<ReadAhead> file = ReadFileAhead(path);
+    if (!file || !WaveFileProblem(file->bytes, &format).empty()) format = kDefaultFormat;
+    if (file) ReadAheadFiles().Put(path, std::move(file));
     return format;
 }
 
@@ -250,44 +381,60 @@ WaveFormat& LastFormat() {
     return format;
 }
 
+void JoinEarlyOpening() {
+    if (Early().thread.joinable()) Early().thread.join();
+}
+
 }  // namespace
 
 void StartOpeningSoundDevice(std::string formatFile, std::vector<std::string> readAhead) {
+    // Made first, so that it outlives the thread's end at the program's end.
+    ReadAheadStore& store = ReadAheadFiles();
     EarlyOpening& early = Early();
     std::promise<Opened> promise;
     early.outcome = promise.get_future();
-    early.thread = std::thread([file = std::move(formatFile), readAhead = std::move(readAhead),
-                                promise = std::move(promise)]() mutable {
-        const std::string formatPath = NativePath(file);
-        WaveFormat format = FormatOf(formatPath);
-        LastFormat() = format;
-        Opened opened = OpenMixer(format);
-        bool quit = opened.quitAudio, ok = opened.ok;
-        promise.set_value(std::move(opened));
-        // With a device, the files it will load are read meanwhile, beside Qt's
-        // start-up rather than before the first window.
-        if (ok) {
-            for (const std::string& other : readAhead)
-                if (std::string path = NativePath(other); path != formatPath) ReadAheadFile(path);
-        }
-        // Told first, shut down after: without a device SDL's hot-plug thread can
-        // take a tenth of a second to end, which nobody needs to wait for.
-        if (quit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        // SDL keeps data for each thread that calls it (its error text, for
-        // one); a thread of the game's own gives it back as it ends.
-        SDL_TLSCleanup();
-    });
+    early.thread =
+        std::thread([&store, file = std::move(formatFile), readAhead = std::move(readAhead),
+                     promise = std::move(promise)]() mutable {
+            const std::string formatPath = NativePath(file);
+            WaveFormat format = FormatOf(formatPath);
+            LastFormat() = format;
+            Opened opened = OpenMixer(format);
+            bool quit = opened.quitAudio, ok = opened.ok;
+            // With a device, the files it will load are read meanwhile, beside Qt's
+            // start-up and the first window; a load takes one that is still to come
+            // when it first plays.
+            std::vector<std::string> coming;
+            if (ok) {
+                for (const std::string& other : readAhead)
+                    if (std::string path = NativePath(other); path != formatPath)
+                        coming.push_back(path);
+                store.Expect(coming);
+            }
+            promise.set_value(std::move(opened));
+            for (const std::string& path : coming) {
+                if (store.Dropped()) break;
+                store.Put(path, ReadFileAhead(path));
+            }
+            // Told first, shut down after: without a device SDL's hot-plug thread can
+            // take a tenth of a second to end, which nobody needs to wait for.
+            if (quit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            // SDL keeps data for each thread that calls it (its error text, for
+            // one); a thread of the game's own gives it back as it ends.
+            SDL_TLSCleanup();
+        });
 }
 
 std::unique_ptr<SoundDevice> SdlSounds::Open() {
     EarlyOpening& early = Early();
     Opened opened;
     if (early.outcome.valid()) {
+        // An opened device does not wait for the bank's reading: the thread goes
+        // on, and ends before the device closes.
         opened = early.outcome.get();
-        if (opened.ok) early.thread.join();
     } else {
         // Opened again, or never ahead: SDL's audio is whole again first.
-        if (early.thread.joinable()) early.thread.join();
+        JoinEarlyOpening();
         opened = OpenMixer(LastFormat());
         if (opened.quitAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

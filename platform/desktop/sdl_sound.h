@@ -24,8 +24,9 @@ class SdlSounds : public SoundSystem {
 // as they are, without conversion; 44100 Hz stereo when the file cannot be
 // read). Once it is open, the thread reads `readAhead` too, the files the
 // device will load first; a file loaded later takes the bytes read ahead if it
-// is still the same file. The next SdlSounds::Open takes what came of it,
-// waiting for the reading. Call at most once, before any device is opened.
+// is still the same file, and one loaded while it is still to come takes them
+// when it first plays. The next SdlSounds::Open takes what came of the opening
+// without waiting for the reading. Call at most once, before any device is opened.
 void StartOpeningSoundDevice(std::string formatFile, std::vector<std::string> readAhead = {});
 
 }  // namespace platform::desktop

@@ -170,11 +170,13 @@ TEST_F(DiskSound, NamesOfNoFileOrOfAHugeOneAreRefusedAtOnce) {
 
 // Opened ahead, as the program does while Qt starts, the device takes the format
 // of the file it is given: the game's files, 22050 Hz mono here, play as they are.
-// The bank's files are read meanwhile; one that changed since is loaded as it is
-// now. Last in this file: a process opens its device ahead once, and keeps its
-// format.
+// The bank's files are read meanwhile, and a load does not wait for one still to
+// come: it takes the file when it first plays. One that changed since it was read
+// (a long one here, likely still being read when it is loaded) plays as it is now.
+// Last in this file: a process opens its device ahead once, and keeps its format.
 TEST_F(DiskSound, OpenedAheadItTakesTheFilesFormatAndReadsTheBank) {
-    Write(folder_ / "theme1.wav", ToneWav(600, 0.25));
+    Write(folder_ / "theme1.wav", Riff({FormatChunk(), Chunk("data", ToneSamples(600, 0.25)),
+                                        Chunk("LIST", Bytes(32 << 20))}));
     std::vector<std::string> bank;
     for (std::string_view file : sound::SoundBankFiles())
         bank.push_back(folder_.string() + std::string(file));

@@ -30,6 +30,28 @@ TEST_P(WaveFiles, AreTakenOrRefusedWithAReason) {
     }
 }
 
+// A file still being read is checked on its first bytes: any head gives the whole
+// file's answer or none, and the whole file always gives it.
+TEST_P(WaveFiles, HeadsGiveTheWholeFilesAnswerOrNone) {
+    const Bytes& file = GetParam().file;
+    platform::WaveFormat whole, fromHead;
+    std::string problem = platform::WaveFileProblem(file, &whole);
+    for (std::size_t n = 0; n <= file.size(); ++n) {
+        Bytes head(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(n));  // no more
+        std::optional<std::string> answer = platform::WaveHeadProblem(head, file.size(), &fromHead);
+        if (n == file.size()) {
+            ASSERT_TRUE(answer) << "the whole file gives no answer";
+        }
+        if (!answer) continue;
+        ASSERT_EQ(*answer, problem) << "from its first " << n << " bytes";
+        if (problem.empty()) {
+            EXPECT_EQ(fromHead.rate, whole.rate);
+            EXPECT_EQ(fromHead.channels, whole.channels);
+            EXPECT_EQ(fromHead.bits, whole.bits);
+        }
+    }
+}
+
 const Bytes kTone = ToneSamples(440, 0.05);
 
 INSTANTIATE_TEST_SUITE_P(
