@@ -423,11 +423,14 @@ FirstWindow MeasureFirstWindow(const std::string& probePath, bool withSound, int
     return {Median(ms), Median(resident)};
 }
 
-double ResidentMb() {
+// The process's resident MB: all of it (VmRSS), or one part (RssAnon: its own
+// memory; RssFile: the pages of the files it maps, its libraries' code among them).
+double ResidentMb(const std::string& field = "VmRSS") {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+        if (line.rfind(field + ":", 0) == 0)
+            return std::atof(line.c_str() + field.size() + 1) / 1024;
     return 0;
 }
 
@@ -512,8 +515,11 @@ int main(int argc, char** argv) {
     // The memory the stage holds after its flying and still phases, without the
     // sound bank and with it.
     double residentNoSound = ResidentMb();
+    double anonNoSound = ResidentMb("RssAnon"), filePagesNoSound = ResidentMb("RssFile");
     bool soundStarted = StartSound(JONGLARA_SOUND_DIR);
     double residentMb = ResidentMb();
+    double anonMore = ResidentMb("RssAnon") - anonNoSound;
+    double filePagesMore = ResidentMb("RssFile") - filePagesNoSound;
     double filesMb = SoundFilesMb(JONGLARA_SOUND_DIR);
     const DesktopFigures& flying = desktop.flying;
     const DesktopFigures& still = desktop.still;
@@ -552,6 +558,10 @@ int main(int argc, char** argv) {
         "for %.1f MB of sound files\n",
         residentMb, soundStarted ? "loaded" : "NOT LOADED", residentNoSound,
         residentMb - residentNoSound, filesMb);
+    std::printf(
+        "                   of which %.1f MB the process's own, %.1f MB pages of the files "
+        "it maps (the sound libraries' code)\n",
+        anonMore, filePagesMore);
 
     FloorFigures floor = MeasureFloor(JONGLARA_QT_FLOOR, seconds);
     double floorCpuRatio = floor.cpuShare > 0 ? flying.cpuShare / floor.cpuShare : 0;
