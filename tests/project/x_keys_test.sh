@@ -88,9 +88,13 @@ grep -q '"event":"show","window":"frmPaused"' "$work/trace.txt" || fail "Escape 
 grep -q '"event":"close","window":"frmPaused"' "$work/trace.txt" || fail "Escape did not go on"
 "$sim" --replay "$work/run.txt" > "$work/replay.txt" 2> "$work/replay.err" \
   || fail "the replay failed"
-# The replay goes on to the recording's end, a line the stopped desktop never wrote.
-lines=$(wc -l < "$work/trace.txt")
-head -n "$lines" "$work/replay.txt" | cmp -s - "$work/trace.txt" \
-  || fail "the replay differs from the desktop's trace: $(head -n "$lines" "$work/replay.txt" \
-    | diff - "$work/trace.txt" | head -5)"
+# The replay plays to the recording's last yield and says so; the stopped desktop
+# may have written a little more after it.
+[[ $(tail -n 1 "$work/replay.txt") == *'"reason":"recording"'* ]] || fail "the replay did not end"
+sed '$d' "$work/replay.txt" > "$work/shown.txt"
+grep -q '"event":"close","window":"frmPaused"' "$work/shown.txt" || fail "the replay is short"
+lines=$(wc -l < "$work/shown.txt")
+head -n "$lines" "$work/trace.txt" | cmp -s - "$work/shown.txt" \
+  || fail "the replay differs from the desktop's trace: $(head -n "$lines" "$work/trace.txt" \
+    | diff - "$work/shown.txt" | head -5)"
 echo ok
