@@ -396,6 +396,12 @@ struct FloorFigures {
     double cpuShare = 0, workP50 = 0;
 };
 
+// The mean of two figures, or the one that was measured (a failed run gives 0).
+double MeanOfMeasured(double a, double b) {
+    if (a <= 0 || b <= 0) return std::max(a, b);
+    return (a + b) / 2;
+}
+
 // The minimal Qt program, on the same screen, for `seconds`.
 FloorFigures MeasureFloor(const std::string& floorPath, double seconds) {
     ChildRun run = RunChild({floorPath, "--seconds", std::to_string(seconds)}, {});
@@ -454,27 +460,37 @@ bool StartSound(const std::string& folder) {
     return sound::OpenSoundDevice() && sound::LoadSoundBank();
 }
 
-// The runner's speed on its frame loop alone, by the CPU it uses: a run to
+// The runners' speeds on their frame loops alone, by the CPU they use: a run to
 // `virtualMs`, less a run that only starts (to the stage's load), each the
-// fastest of `runs`. Virtual ms per CPU ms.
-double MeasureSimCpuSpeed(const std::string& simPath, int virtualMs, int runs) {
+// fastest of `runs`, the runners taking turns so that a change in the machine's
+// speed meets each alike. Virtual ms per CPU ms, 0 for a runner that failed.
+std::vector<double> MeasureSimCpuSpeeds(const std::vector<std::string>& simPaths, int virtualMs,
+                                        int runs) {
     std::string scriptPath = "/tmp/jonglara-bench-cpu-script.txt";
     std::ofstream(scriptPath) << JugglingScript(virtualMs);
     constexpr int kStarted = 1;
-    auto fastest = [&](int until) {
-        double best = 0;
-        for (int i = 0; i < runs; ++i) {
-            ChildRun run =
-                RunChild({simPath, "--until", std::to_string(until), scriptPath}, {}, true);
-            if (!run.ok) return 0.0;
-            if (best == 0 || run.cpuSeconds < best) best = run.cpuSeconds;
-        }
-        return best;
+    std::vector<double> whole(simPaths.size()), start(simPaths.size());
+    std::vector<bool> failed(simPaths.size());
+    auto take = [&](std::size_t which, int until, double& best) {
+        ChildRun run =
+            RunChild({simPaths[which], "--until", std::to_string(until), scriptPath}, {}, true);
+        if (!run.ok) failed[which] = true;
+        if (best == 0 || run.cpuSeconds < best) best = run.cpuSeconds;
     };
-    double whole = fastest(virtualMs), start = fastest(kStarted);
+    for (int i = 0; i < runs; ++i) {
+        for (std::size_t which = 0; which < simPaths.size(); ++which) {
+            take(which, virtualMs, whole[which]);
+            take(which, kStarted, start[which]);
+        }
+    }
     std::remove(scriptPath.c_str());
-    if (whole <= start) return 0;
-    return (virtualMs - kStarted) / ((whole - start) * 1000);
+    std::vector<double> speeds;
+    for (std::size_t which = 0; which < simPaths.size(); ++which) {
+        bool measured = !failed[which] && whole[which] > start[which];
+        speeds.push_back(measured ? (virtualMs - kStarted) / ((whole[which] - start[which]) * 1000)
+                                  : 0);
+    }
+    return speeds;
 }
 
 }  // namespace
@@ -511,6 +527,9 @@ int main(int argc, char** argv) {
                               },
                           .load = [&] { desktop = MeasureDesktop(backend, paints, seconds); },
                       });
+    // The floor runs half before the game and half after it, so that a change in
+    // the machine's speed meanwhile meets both alike.
+    FloorFigures floorBefore = MeasureFloor(JONGLARA_QT_FLOOR, seconds / 2);
     platform::ShowWindow(names::Form1);
     // The memory the stage holds after its flying and still phases, without the
     // sound bank and with it.
@@ -563,14 +582,20 @@ int main(int argc, char** argv) {
         "it maps (the sound libraries' code)\n",
         anonMore, filePagesMore);
 
-    FloorFigures floor = MeasureFloor(JONGLARA_QT_FLOOR, seconds);
+    FloorFigures floorAfter = MeasureFloor(JONGLARA_QT_FLOOR, seconds / 2);
+    FloorFigures floor = {MeanOfMeasured(floorBefore.cpuShare, floorAfter.cpuShare),
+                          MeanOfMeasured(floorBefore.workP50, floorAfter.workP50)};
     double floorCpuRatio = floor.cpuShare > 0 ? flying.cpuShare / floor.cpuShare : 0;
     double floorWorkRatio = floor.workP50 > 0 ? flying.workP50 / floor.workP50 : 0;
     std::printf("floor (a minimal Qt program painting four 29 x 29 rectangles every 15 ms):\n");
-    std::printf("  cpu share        %.3f, the game's flying over it: %.2f\n", floor.cpuShare,
-                floorCpuRatio);
-    std::printf("  frame work p50   %.3f ms, the game's flying over it: %.2f\n", floor.workP50,
-                floorWorkRatio);
+    std::printf(
+        "  cpu share        %.3f (%.3f before the game, %.3f after it), the game's "
+        "flying over it: %.2f\n",
+        floor.cpuShare, floorBefore.cpuShare, floorAfter.cpuShare, floorCpuRatio);
+    std::printf(
+        "  frame work p50   %.3f ms (%.3f before, %.3f after), the game's flying over it: "
+        "%.2f\n",
+        floor.workP50, floorBefore.workP50, floorAfter.workP50, floorWorkRatio);
 
     constexpr int kStarts = 5;
     FirstWindow withSound = MeasureFirstWindow(JONGLARA_PROBE, true, kStarts);
@@ -584,10 +609,13 @@ int main(int argc, char** argv) {
     double simSpeed = MeasureSimSpeed(simPath, virtualMs);
     std::printf("sim: %d virtual ms at %.0f virtual ms per real ms\n", virtualMs, simSpeed);
     constexpr int kSimRuns = 3;
-    double simCpuSpeed = MeasureSimCpuSpeed(simPath, virtualMs, kSimRuns);
+    std::vector<std::string> runners = {simPath};
+    if (!simBefore.empty()) runners.push_back(simBefore);
+    std::vector<double> simCpuSpeeds = MeasureSimCpuSpeeds(runners, virtualMs, kSimRuns);
+    double simCpuSpeed = simCpuSpeeds[0];
     std::printf("  frame loop       %.0f virtual ms per CPU ms, its start-up apart\n", simCpuSpeed);
     if (!simBefore.empty()) {
-        double before = MeasureSimCpuSpeed(simBefore, virtualMs, kSimRuns);
+        double before = simCpuSpeeds[1];
         std::printf("  %s: %.0f virtual ms per CPU ms; this one's over it: %.3f\n",
                     simBefore.c_str(), before, before > 0 ? simCpuSpeed / before : 0);
     }
