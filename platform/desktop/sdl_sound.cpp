@@ -89,6 +89,12 @@ class ReadAheadStore {
         files_.erase(it);
         return true;
     }
+    // Lets go of the bytes of the file `key` tells, if they were read ahead: the
+    // buffer that would have taken them is gone.
+    void Discard(const std::optional<FileKey>& key) {
+        std::lock_guard lock(mutex_);
+        std::erase_if(files_, [&](const ReadAhead& file) { return key && file.key == *key; });
+    }
     // For the device that is closing alone: what the thread reads from now on is
     // dropped, and nobody waits for it.
     void Drop() {
@@ -111,9 +117,11 @@ class ReadAheadStore {
     bool dropped_ = false;
 };
 
+// Never destroyed: the thread may still put a file in at the program's end, and a
+// buffer in a static object may let go of one after it.
 ReadAheadStore& ReadAheadFiles() {
-    static ReadAheadStore store;
-    return store;
+    static auto* store = new ReadAheadStore;
+    return *store;
 }
 
 // Reads the file at `path` as it is on disk, or nothing when it could not be read
@@ -189,6 +197,7 @@ class MixerBuffer : public SoundBuffer {
         Mix_HaltChannel(channel_);
         if (chunk_) Mix_FreeChunk(chunk_);
         channels_.Give(channel_);
+        if (later_) ReadAheadFiles().Discard(later_->key);
     }
     // A play starts from the beginning, so a cue pressed twice starts over; only
     // music that is looping already goes on, without a seam.
@@ -388,7 +397,6 @@ void JoinEarlyOpening() {
 }  // namespace
 
 void StartOpeningSoundDevice(std::string formatFile, std::vector<std::string> readAhead) {
-    // Made first, so that it outlives the thread's end at the program's end.
     ReadAheadStore& store = ReadAheadFiles();
     EarlyOpening& early = Early();
     std::promise<Opened> promise;
