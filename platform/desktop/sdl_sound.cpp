@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -251,6 +253,9 @@ class MixerBuffer : public SoundBuffer {
     std::optional<LaterSamples> later_;
 };
 
+// The niceness of the thread that reads the sound bank ahead.
+constexpr int kReadingNice = 10;
+
 // How much of a file is read to check it as far as its sound data begins.
 constexpr std::size_t kHeadBytes = 4096;
 
@@ -420,6 +425,10 @@ void StartOpeningSoundDevice(std::string formatFile, std::vector<std::string> re
                 store.Expect(coming);
             }
             promise.set_value(std::move(opened));
+            // The reading gives way to the window system's start-up and the game's on
+            // a machine with few processors: nothing waits for it before the themes.
+            if (!coming.empty())
+                setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kReadingNice);
             for (const std::string& path : coming) {
                 if (store.Dropped()) break;
                 store.Put(path, ReadFileAhead(path));
