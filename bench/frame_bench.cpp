@@ -23,11 +23,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <span>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "assets/stage_sprites.h"
@@ -161,9 +163,13 @@ bool AllAtRest() {
     return true;
 }
 
-// Runs frames for `seconds`, juggling or leaving the stage alone, and measures them.
+// Runs frames for `seconds`, juggling or leaving the stage alone, and measures them:
+// in `slices` parts, with `between` run before each part and after the last while
+// the game stands still. The first frames of each part are left out: the screen
+// gives back the game's window that `between` covered, and the game repaints it.
 DesktopFigures Measure(MeasuringBackend& backend, const PaintCounter& paints, double seconds,
-                       bool juggling) {
+                       bool juggling, int slices = 1, const std::function<void()>& between = {}) {
+    constexpr int kSettleFrames = 3;
     DesktopFigures figures;
     engine::StageWindow& form = engine::Form1();
     std::vector<double> periods, deviations, work;
@@ -173,32 +179,49 @@ DesktopFigures Measure(MeasuringBackend& backend, const PaintCounter& paints, do
     deviations.reserve(room);
     work.reserve(room);
     backend.refresh.clear();
-    backend.refresh.reserve(room);
-    double pixelsStart = paints.pixels, rectsStart = paints.rects;
-    std::uint64_t allocsStart = bench::Allocations();
-    double cpuStart = CpuSeconds();
-    auto start = Clock::now(), last = start;
-    while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
-        backend.waiting = false;
-        auto frameStart = Clock::now();
-        engine::RunFrame();
-        auto end = backend.waiting ? backend.workEnd : Clock::now();
-        work.push_back(Ms(end - frameStart));
-        if (frameStart != start) {
-            double period = Ms(frameStart - last);
-            periods.push_back(period);
-            deviations.push_back(std::fabs(period - form.SleepSpeed));
+    backend.refresh.reserve(room + static_cast<std::size_t>(slices * kSettleFrames));
+    double wall = 0, cpu = 0, pixels = 0, rects = 0;
+    std::uint64_t allocs = 0;
+    const auto sliceLength = std::chrono::duration<double>(seconds / slices);
+    for (int slice = 0; slice < slices; ++slice) {
+        if (between) {
+            between();
+            for (int i = 0; i < kSettleFrames; ++i) {
+                engine::RunFrame();
+                if (juggling) Juggle();
+            }
         }
-        last = frameStart;
-        if (juggling) Juggle();
+        double pixelsStart = paints.pixels, rectsStart = paints.rects;
+        std::uint64_t allocsStart = bench::Allocations();
+        double cpuStart = CpuSeconds();
+        auto start = Clock::now(), last = start;
+        bool first = true;  // a period begins at the frame before it
+        while (Clock::now() - start < sliceLength) {
+            backend.waiting = false;
+            auto frameStart = Clock::now();
+            engine::RunFrame();
+            auto end = backend.waiting ? backend.workEnd : Clock::now();
+            work.push_back(Ms(end - frameStart));
+            if (!std::exchange(first, false)) {
+                double period = Ms(frameStart - last);
+                periods.push_back(period);
+                deviations.push_back(std::fabs(period - form.SleepSpeed));
+            }
+            last = frameStart;
+            if (juggling) Juggle();
+        }
+        wall += std::chrono::duration<double>(Clock::now() - start).count();
+        cpu += CpuSeconds() - cpuStart;
+        allocs += bench::Allocations() - allocsStart;
+        pixels += paints.pixels - pixelsStart;
+        rects += paints.rects - rectsStart;
     }
-    double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    figures.cpuShare = (CpuSeconds() - cpuStart) / wall;
+    if (between) between();
+    figures.cpuShare = cpu / wall;
     figures.frames = static_cast<int>(work.size());
-    figures.allocsPerFrame =
-        static_cast<double>(bench::Allocations() - allocsStart) / figures.frames;
-    figures.repaintPx = (paints.pixels - pixelsStart) / figures.frames;
-    figures.repaintRects = (paints.rects - rectsStart) / figures.frames;
+    figures.allocsPerFrame = static_cast<double>(allocs) / figures.frames;
+    figures.repaintPx = pixels / figures.frames;
+    figures.repaintRects = rects / figures.frames;
     double sum = 0;
     for (double p : periods)
         sum += p;
@@ -247,7 +270,9 @@ GameOnlyFigures MeasureGameOnly(MeasuringBackend& backend, int frames) {
     return figures;
 }
 
-StageFigures MeasureDesktop(MeasuringBackend& backend, const PaintCounter& paints, double seconds) {
+// The flying phase is measured in `parts`, with `between` run around them.
+StageFigures MeasureDesktop(MeasuringBackend& backend, const PaintCounter& paints, double seconds,
+                            int parts, const std::function<void()>& between) {
     StageFigures figures;
     engine::SetUpRun();
     engine::StageWindow& form = engine::Form1();
@@ -257,7 +282,7 @@ StageFigures MeasureDesktop(MeasuringBackend& backend, const PaintCounter& paint
         engine::RunFrame();
         Juggle();
     }
-    figures.flying = Measure(backend, paints, seconds, true);
+    figures.flying = Measure(backend, paints, seconds, true, parts, between);
     figures.refreshP50 = Percentile(backend.refresh, 0.5);
     figures.gameOnly = MeasureGameOnly(backend, 300);
     // No more throws: every ball comes down into a hand, and the arms swing back.
@@ -396,10 +421,24 @@ struct FloorFigures {
     double cpuShare = 0, workP50 = 0;
 };
 
-// The mean of two figures, or the one that was measured (a failed run gives 0).
-double MeanOfMeasured(double a, double b) {
-    if (a <= 0 || b <= 0) return std::max(a, b);
-    return (a + b) / 2;
+// The mean of the parts' figures that were measured (a failed run gives 0), and
+// their least and greatest.
+struct Spread {
+    double mean = 0, least = 0, most = 0;
+};
+Spread SpreadOf(const std::vector<FloorFigures>& parts, double FloorFigures::*figure) {
+    Spread spread;
+    int measured = 0;
+    for (const FloorFigures& part : parts) {
+        double value = part.*figure;
+        if (value <= 0) continue;
+        spread.least = measured == 0 ? value : std::min(spread.least, value);
+        spread.most = std::max(spread.most, value);
+        spread.mean += value;
+        ++measured;
+    }
+    if (measured > 0) spread.mean /= measured;
+    return spread;
 }
 
 // The minimal Qt program, on the same screen, for `seconds`.
@@ -514,22 +553,29 @@ int main(int argc, char** argv) {
     platform::InstallSoundSystem(&sounds);
 
     StageFigures desktop;
+    // The floor runs before, between and after the parts of the game's flying
+    // phase, as long in all: the machine's speed, which on a virtual machine moves
+    // by half within seconds, meets the game and the floor alike.
+    constexpr int kFlyingParts = 3;
+    std::vector<FloorFigures> floorParts;
+    auto runFloor = [&] {
+        floorParts.push_back(MeasureFloor(JONGLARA_QT_FLOOR, seconds / (kFlyingParts + 1)));
+    };
     PaintCounter paints;
     backend.paints = &paints;
     platform::qt::DefineWindow(
-        names::Form1, {
-                          .create =
-                              [&] {
-                                  engine::CreateForm1(assets::LoadStagePictures());
-                                  auto* window = new screens::StageWindowWidget();
-                                  window->installEventFilter(&paints);
-                                  return window;
-                              },
-                          .load = [&] { desktop = MeasureDesktop(backend, paints, seconds); },
-                      });
-    // The floor runs half before the game and half after it, so that a change in
-    // the machine's speed meanwhile meets both alike.
-    FloorFigures floorBefore = MeasureFloor(JONGLARA_QT_FLOOR, seconds / 2);
+        names::Form1,
+        {
+            .create =
+                [&] {
+                    engine::CreateForm1(assets::LoadStagePictures());
+                    auto* window = new screens::StageWindowWidget();
+                    window->installEventFilter(&paints);
+                    return window;
+                },
+            .load =
+                [&] { desktop = MeasureDesktop(backend, paints, seconds, kFlyingParts, runFloor); },
+        });
     platform::ShowWindow(names::Form1);
     // The memory the stage holds after its flying and still phases, without the
     // sound bank and with it.
@@ -582,21 +628,19 @@ int main(int argc, char** argv) {
         "it maps (the sound libraries' code)\n",
         anonMore, filePagesMore);
 
-    FloorFigures floorAfter = MeasureFloor(JONGLARA_QT_FLOOR, seconds / 2);
-    FloorFigures floor = {MeanOfMeasured(floorBefore.cpuShare, floorAfter.cpuShare),
-                          MeanOfMeasured(floorBefore.workP50, floorAfter.workP50)};
+    Spread floorCpu = SpreadOf(floorParts, &FloorFigures::cpuShare);
+    Spread floorWork = SpreadOf(floorParts, &FloorFigures::workP50);
+    FloorFigures floor = {floorCpu.mean, floorWork.mean};
     double floorCpuRatio = floor.cpuShare > 0 ? flying.cpuShare / floor.cpuShare : 0;
     double floorWorkRatio = floor.workP50 > 0 ? flying.workP50 / floor.workP50 : 0;
-    std::printf("floor (a minimal Qt program painting four 29 x 29 rectangles every 15 ms):\n");
+    std::printf("floor (a minimal Qt program painting four 29 x 29 rectangles every 15 ms),\n");
+    std::printf("in %zu parts around the game's %d flying ones:\n", floorParts.size(),
+                kFlyingParts);
+    std::printf("  cpu share        %.3f (parts %.3f to %.3f), the game's flying over it: %.2f\n",
+                floor.cpuShare, floorCpu.least, floorCpu.most, floorCpuRatio);
     std::printf(
-        "  cpu share        %.3f (%.3f before the game, %.3f after it), the game's "
-        "flying over it: %.2f\n",
-        floor.cpuShare, floorBefore.cpuShare, floorAfter.cpuShare, floorCpuRatio);
-    std::printf(
-        "  frame work p50   %.3f ms (%.3f before, %.3f after), the game's flying over it: "
-        "%.2f\n",
-        floor.workP50, floorBefore.workP50, floorAfter.workP50, floorWorkRatio);
-
+        "  frame work p50   %.3f ms (parts %.3f to %.3f), the game's flying over it: %.2f\n",
+        floor.workP50, floorWork.least, floorWork.most, floorWorkRatio);
     constexpr int kStarts = 5;
     FirstWindow withSound = MeasureFirstWindow(JONGLARA_PROBE, true, kStarts);
     FirstWindow noSound = MeasureFirstWindow(JONGLARA_PROBE, false, kStarts);
