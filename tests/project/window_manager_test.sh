@@ -7,32 +7,11 @@
 # gives the window back.
 set -euo pipefail
 game=$1
-work=$(mktemp -d)
-pids=()
-# Each one ended and waited for: a server still going away keeps its display
-# number's sockets, which the next run's server may be given.
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  for log in game openbox xvfb; do
-    [ -s "$work/$log.log" ] && sed "s/^/  $log: /" "$work/$log.log"
-  done
-  exit 1
-}
+. "$(dirname "$0")/x_server.sh"
+logs=(game.log openbox.log xvfb.log)
 
-# -noreset: until openbox holds its connection, every probe below is the server's
-# only client, and a server that resets as each one leaves can drop the window
-# manager's or the game's connection while it is being made.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 2800x1900x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$fd" display || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$display XDG_CONFIG_HOME=$work/config
+start_x_server 2800x1900x24
+export XDG_CONFIG_HOME=$work/config
 start_openbox() {
   openbox >> "$work/openbox.log" 2>&1 &
   openbox_pid=$!

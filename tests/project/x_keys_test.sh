@@ -7,30 +7,14 @@
 set -euo pipefail
 game=$1
 sim=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  for log in game xvfb replay.err; do
-    [ -s "$work/$log" ] && sed "s/^/  $log: /" "$work/$log"
-  done
-  exit 1
-}
+. "$(dirname "$0")/x_server.sh"
+logs=(game.log xvfb.log replay.err)
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x16 -nolisten tcp -noreset > "$work/xvfb" 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$fd" display || fail "Xvfb did not start"
-export DISPLAY=:$display XDG_CONFIG_HOME=$work/config
+start_x_server 1024x768x16
+export XDG_CONFIG_HOME=$work/config
 
 SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$game" --record "$work/run.txt" \
-  --trace "$work/trace.txt" > "$work/game" 2>&1 &
+  --trace "$work/trace.txt" > "$work/game.log" 2>&1 &
 game_pid=$!
 pids+=($game_pid)
 
