@@ -54,6 +54,11 @@ struct ReadAhead {
     std::vector<std::byte> bytes;
 };
 
+// Whether a file read ahead is the one `key` tells.
+auto HasKey(const std::optional<FileKey>& key) {
+    return [&key](const ReadAhead& file) { return key && file.key == *key; };
+}
+
 // The sound files read on the opening thread while the program starts, until the
 // first device takes them. The thread puts each in as it is read; the game takes
 // them, waiting for one that is still to come.
@@ -75,17 +80,15 @@ class ReadAheadStore {
     // Whether `path` is still to be read, so that a load need not wait for it.
     bool Coming(const std::string& path) {
         std::lock_guard lock(mutex_);
-        return std::find(coming_.begin(), coming_.end(), path) != coming_.end();
+        return IsComing(path);
     }
     // The bytes of the file at `path` if they were read ahead and it is still the
     // file `key` tells; waits for it while it is still to come.
     bool Take(const std::string& path, const std::optional<FileKey>& key,
               std::vector<std::byte>& bytes) {
         std::unique_lock lock(mutex_);
-        put_.wait(lock,
-                  [&] { return std::find(coming_.begin(), coming_.end(), path) == coming_.end(); });
-        auto it = std::find_if(files_.begin(), files_.end(),
-                               [&](const ReadAhead& file) { return key && file.key == *key; });
+        put_.wait(lock, [&] { return !IsComing(path); });
+        auto it = std::find_if(files_.begin(), files_.end(), HasKey(key));
         if (it == files_.end()) return false;
         bytes = std::move(it->bytes);
         files_.erase(it);
@@ -95,7 +98,7 @@ class ReadAheadStore {
     // buffer that would have taken them is gone.
     void Discard(const std::optional<FileKey>& key) {
         std::lock_guard lock(mutex_);
-        std::erase_if(files_, [&](const ReadAhead& file) { return key && file.key == *key; });
+        std::erase_if(files_, HasKey(key));
     }
     // For the device that is closing alone: what the thread reads from now on is
     // dropped, and nobody waits for it.
@@ -112,6 +115,11 @@ class ReadAheadStore {
     }
 
   private:
+    // With the lock held.
+    bool IsComing(const std::string& path) const {
+        return std::find(coming_.begin(), coming_.end(), path) != coming_.end();
+    }
+
     std::mutex mutex_;
     std::condition_variable put_;
     std::vector<std::string> coming_;
@@ -172,10 +180,21 @@ bool MixersOwn(const WaveFormat& format) {
     return sameSamples && rate == format.rate && channels == format.channels;
 }
 
-// Says on standard error why the sound file (`shown`) cannot be played.
+// Say on standard error why the sound file (`shown`) cannot be read, or played.
+void TellUnreadable(const std::string& shown, const std::string& why) {
+    std::fprintf(stderr, "jonglara: cannot read the sound file %s: %s\n", shown.c_str(),
+                 why.c_str());
+}
 void TellUnplayable(const std::string& shown, const std::string& problem) {
     std::fprintf(stderr, "jonglara: %s is not a sound file the game can play: %s\n", shown.c_str(),
                  problem.c_str());
+}
+
+// A chunk made on the samples where they lie, at the mixer's own format: they
+// must outlive it.
+Mix_Chunk* ChunkOn(std::span<const std::byte> samples) {
+    auto* start = reinterpret_cast<Uint8*>(const_cast<std::byte*>(samples.data()));
+    return Mix_QuickLoad_RAW(start, static_cast<Uint32>(samples.size()));
 }
 
 // A sound file loaded while it was still being read ahead, to be taken whole when
@@ -227,8 +246,7 @@ class MixerBuffer : public SoundBuffer {
         std::vector<std::byte> file;
         if (std::string why; !ReadAheadFiles().Take(later.path, later.key, file) &&
                              !ReadRegularFile(later.path, kMaxWaveFileBytes, file, why)) {
-            std::fprintf(stderr, "jonglara: cannot read the sound file %s: %s\n", shown.c_str(),
-                         why.c_str());
+            TellUnreadable(shown, why);
             return false;
         }
         WaveFormat format;
@@ -239,8 +257,7 @@ class MixerBuffer : public SoundBuffer {
             TellUnplayable(shown, problem);
             return false;
         }
-        auto* start = reinterpret_cast<Uint8*>(const_cast<std::byte*>(samples.data()));
-        chunk_ = Mix_QuickLoad_RAW(start, static_cast<Uint32>(samples.size()));
+        chunk_ = ChunkOn(samples);
         file_ = std::move(file);
         return chunk_ != nullptr;
     }
@@ -278,8 +295,7 @@ class MixerDevice : public SoundDevice {
         std::vector<std::byte> file;
         if (std::string why;
             !TakeReadAhead(path, file) && !ReadRegularFile(path, kMaxWaveFileBytes, file, why)) {
-            std::fprintf(stderr, "jonglara: cannot read the sound file %s: %s\n", shown.c_str(),
-                         why.c_str());
+            TellUnreadable(shown, why);
             return nullptr;
         }
         WaveFormat format;
@@ -291,8 +307,7 @@ class MixerDevice : public SoundDevice {
         // At the mixer's own format (the game's files are), the chunk is made on the
         // samples where they were read: no second copy of a long theme.
         if (MixersOwn(format)) {
-            auto* start = reinterpret_cast<Uint8*>(const_cast<std::byte*>(samples.data()));
-            if (Mix_Chunk* chunk = Mix_QuickLoad_RAW(start, static_cast<Uint32>(samples.size())))
+            if (Mix_Chunk* chunk = ChunkOn(samples))
                 return std::make_unique<MixerBuffer>(chunk, channels_, std::move(file));
         }
         SDL_RWops* memory = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
@@ -324,8 +339,7 @@ class MixerDevice : public SoundDevice {
         if (!problem || KeyOf(path) != key) return false;
         if (!problem->empty()) {
             TellUnplayable(shown, *problem);
-            buffer = nullptr;
-            return true;
+            return true;  // refused, with no buffer
         }
         if (!MixersOwn(format)) return false;
         buffer = std::make_unique<MixerBuffer>(LaterSamples{path, key}, channels_);
