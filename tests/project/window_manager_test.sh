@@ -31,17 +31,6 @@ done
 wm_up || fail "openbox did not take the screen within 40 s: $(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)"
 
 size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ { print $2 }'; }
-# The first visible window that matches, waited for up to 40 s, for a machine
-# busy with other tests (a search may meet a window going away: it is tried again).
-find_window() {
-  local found
-  for _ in $(seq 200); do
-    found=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1) || true
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
 
 # Whether the window comes to the size given within 20 s (a slow build, a busy
 # machine, a window manager still at work).

@@ -29,22 +29,15 @@ comes_to_keys() {
   done
   return 1
 }
-window_up() {
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible "$@" > /dev/null 2>&1 && return 0
-    sleep 0.2
-  done
-  return 1
-}
 
-window_up --class jonglara || fail "no splash window"
+find_window --class jonglara > /dev/null || fail "no splash window"
 sleep 0.5
 # No window manager: the key goes to the window under the pointer. Every window of
 # the game is centred on the screen.
 xdotool mousemove 512 384
 xdotool key Return
 comes_to_keys 1 || fail "Return did not reach the splash"
-window_up --name 'Stage Edition' || fail "Return did not begin"
+find_window --name 'Stage Edition' > /dev/null || fail "Return did not begin"
 sleep 1
 
 # One key at a time, each waited for: the stage is still, and nothing else comes

@@ -31,3 +31,15 @@ start_x_server() {
   read -r -t 10 -u "$fd" display || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=:$display
 }
+
+# The first visible window that matches, waited for up to 40 s, for a machine
+# busy with other tests (a search may meet a window going away: it is tried again).
+find_window() {
+  local found
+  for _ in $(seq 200); do
+    found=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1) || true
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
